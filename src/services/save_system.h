@@ -1,0 +1,64 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/save_codec.h"
+#include "platform/clock.h"
+#include "platform/environment.h"
+
+namespace dd {
+
+// What a load found: the record to play and the sentence the player is told.
+struct SaveLoadResult {
+    bool ok = false;
+    bool had_files = false;  // at least one of the three save files existed
+    SaveRecord data;         // a default record when not ok
+    bool repaired = false;   // damaged entries were repaired, or the record came from a copy
+    bool recovered = false;  // the record came from the temporary copy or the backup
+    std::string message;
+    std::string source;  // "save", "tmp", "backup", or "" when not ok
+};
+
+// Owns the save files: verified writes with a one-generation backup, recovery from the copies, and a quarantine
+// folder for every file it cannot use. Files are never overwritten in place and never deleted by a load.
+class SaveSystem {
+public:
+    // Decides isolated mode and creates the save directory; a failure shows later as failed writes.
+    SaveSystem(const Environment& environment, const Clock& clock);
+
+    const std::filesystem::path& directory() const { return directory_; }
+    bool test_mode() const { return test_mode_; }
+
+    std::filesystem::path save_path() const { return directory_ / "save.json"; }
+    std::filesystem::path bak_path() const { return directory_ / "save.json.bak"; }
+    std::filesystem::path tmp_path() const { return directory_ / "save.json.tmp"; }
+    std::filesystem::path quarantine_dir() const { return directory_ / "quarantine"; }
+
+    // True when the new text is the live save.
+    bool save_text(const std::string& content);
+    // known_business_ids: the catalogue's venture ids in chain order (business_ids of ConfigDB).
+    SaveLoadResult load_from_disk(const std::vector<std::string>& known_business_ids);
+    // Moves the live save, the backup and the temporary copy away; true when at least one moved.
+    bool quarantine_current(const std::string& reason);
+    // A verified write of a plain file name directly in the directory.
+    void write_raw(const std::string& file_name, const std::string& content);
+    // The whole text of a file directly in the directory, or the empty text.
+    std::string read_raw(const std::string& file_name) const;
+    std::vector<std::string> list_quarantine() const;
+
+private:
+    static bool _is_test_session(const Environment& environment);
+    bool _write_verified(const std::filesystem::path& path, const std::string& content) const;
+    bool _write_direct(const std::filesystem::path& path, const std::string& content) const;
+    bool _move_to_quarantine(const std::filesystem::path& path, const std::string& reason) const;
+    SaveDecodeResult _try_file(const std::filesystem::path& path, const std::vector<std::string>& known_business_ids) const;
+    SaveLoadResult _restore_from(const std::filesystem::path& copy, const SaveDecodeResult& decoded,
+                                 const char* source, const char* message);
+
+    const Clock& clock_;
+    bool test_mode_ = false;
+    std::filesystem::path directory_;
+};
+
+}  // namespace dd
