@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
 #include "core/big_num.h"
 #include "core/json.h"
+#include "core/ordered_map.h"
 
 namespace dd {
 
@@ -40,7 +40,7 @@ struct SaveSettings {
 // A venture the catalogue does not list: its decoded entry, or the value stored for it, kept as it was.
 using SaveBusinessExtra = std::variant<SaveBusiness, Json>;
 
-// The in-memory form of a save. Keyed lists keep the order of the file, so a save reads back as it was written.
+// The in-memory form of a save. Keyed members keep the order of the file, so a save reads back as it was written.
 struct SaveRecord {
     std::int64_t schema = 1;  // set by decode; encode always writes the current version
     BigNum caps;
@@ -52,8 +52,8 @@ struct SaveRecord {
     BigNum cores_earned;
     std::int64_t prestige_count = 0;
     std::vector<SaveHistoryEntry> prestige_history;
-    std::vector<std::pair<std::string, SaveBusiness>> businesses;
-    std::vector<std::pair<std::string, SaveBusinessExtra>> business_extras;
+    OrderedMap<SaveBusiness> businesses;             // venture id -> entry, in chain order
+    OrderedMap<SaveBusinessExtra> business_extras;  // ventures the catalogue does not list
     std::vector<std::string> upgrades;
     std::vector<std::string> managers;
     std::vector<std::string> manager_extras;
@@ -85,7 +85,8 @@ public:
     static SaveDecodeResult normalize(const Json& raw, const std::vector<std::string>& known_business_ids);
 
 private:
-    static std::optional<BigNum> _currency(const Json* value, std::string_view label, SaveDecodeResult& result);
+    // One currency member of the top-level object; a fault in one of the four required ones fails `result`.
+    static std::optional<BigNum> _currency(const Json& raw, std::string_view label, SaveDecodeResult& result);
     static std::optional<BigNum> _count(const Json& value);
     static std::optional<SaveBusiness> _business_entry(std::string_view business_id, const Json& entry);
     static std::optional<SaveHistoryEntry> _history_entry(const Json& entry);
