@@ -1,0 +1,62 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/big_num.h"
+#include "core/json.h"
+
+namespace dd {
+
+// The run state of one venture.
+struct BusinessRuntime {
+    std::string id;
+    BigNum owned;         // copies held now: purchases and returns add, spending on the next venture takes
+    BigNum bought;        // copies bought in this run: never lowered by spending, never raised by returns
+    double progress = 0.0;  // seconds into the current cycle
+    bool running = false;
+    bool has_manager = false;  // a foreman repeats the cycles
+
+    bool has_copies() const { return !owned.is_zero() && !owned.is_negative(); }
+
+    // The venture entry of a save: counts in the count form, then progress, running, has_manager.
+    Json to_dict() const;
+
+    // A runtime from a saved count; bought starts as a copy of owned.
+    static BusinessRuntime from_parts(std::string business_id, const Json& owned_count, double cycle_progress,
+                                      bool is_running, bool manager);
+    static BusinessRuntime from_parts(std::string business_id, const BigNum& owned_count, double cycle_progress,
+                                      bool is_running, bool manager);
+};
+
+// One runtime per venture of the chain, kept in chain order, so the position in the table is the
+// position in the chain. Lookups by id are a short linear scan: chains hold a handful of ventures.
+class RuntimeTable {
+public:
+    using iterator = std::vector<BusinessRuntime>::iterator;
+    using const_iterator = std::vector<BusinessRuntime>::const_iterator;
+
+    BusinessRuntime* find(std::string_view business_id);
+    const BusinessRuntime* find(std::string_view business_id) const;
+    bool contains(std::string_view business_id) const { return find(business_id) != nullptr; }
+    // The chain position of the id, or -1 when no runtime has it.
+    std::ptrdiff_t index_of(std::string_view business_id) const;
+
+    void add(BusinessRuntime runtime) { rows_.push_back(std::move(runtime)); }
+    void clear() { rows_.clear(); }
+
+    BusinessRuntime& operator[](std::size_t index) { return rows_[index]; }
+    const BusinessRuntime& operator[](std::size_t index) const { return rows_[index]; }
+    std::size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    iterator begin() { return rows_.begin(); }
+    iterator end() { return rows_.end(); }
+    const_iterator begin() const { return rows_.begin(); }
+    const_iterator end() const { return rows_.end(); }
+
+private:
+    std::vector<BusinessRuntime> rows_;
+};
+
+}  // namespace dd
