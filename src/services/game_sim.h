@@ -9,16 +9,17 @@
 #include "core/big_num.h"
 #include "core/business_runtime.h"
 #include "core/json.h"
+#include "core/ordered_map.h"
+#include "core/save_codec.h"
 #include "core/signal.h"
+#include "platform/clock.h"
+#include "services/config_db.h"
+#include "services/content_records.h"
 #include "services/game_records.h"
+#include "services/save_system.h"
+#include "services/sound_board.h"
 
 namespace dd {
-
-class Clock;
-class ConfigDatabase;
-class SaveSystem;
-class SoundBoard;
-struct UpgradeRecord;
 
 // Sets of ids; their order carries no meaning. Lookups take any string view.
 using IdSet = std::set<std::string, std::less<>>;
@@ -52,20 +53,20 @@ public:
     BigNum cores_spent;
     BigNum cores_earned;
     std::int64_t prestige_count = 0;
-    Json prestige_history = Json::array();  // history entries {unix, gained, lifetime}, oldest first
+    std::vector<SaveHistoryEntry> prestige_history;  // the most recent resets, oldest first
     RuntimeTable runtimes;                  // one per venture of the catalogue, in chain order
     IdSet purchased;
     std::vector<std::string> unknown_upgrades;
     IdSet hired_managers;
     std::vector<std::string> manager_extras;
-    Json business_extras = Json::object();
-    Json unknown_fields = Json::object();
+    OrderedMap<SaveBusinessExtra> business_extras;  // ventures the catalogue does not list
+    Json unknown_fields = Json::object();  // the save's "unknown" member, carried through
     std::int64_t last_active = 0;  // Unix seconds of the last save; 0 means never saved
 
     // ---- settings ----
     double sfx_volume = 0.7;
     double music_volume = 0.25;
-    int buy_preset = 1;  // 1, 10, 100, or negative for as many as can be paid
+    std::int64_t buy_preset = 1;  // 1, 10, 100, or negative for as many as can be paid
     bool hints_dismissed = false;
 
     // ---- run flags, never saved ----
@@ -83,11 +84,11 @@ public:
 
     // ---- state and saving ----
     void start_new_game();
-    Json to_save_data() const;  // the save record, a snapshot later changes do not reach
-    void _apply_loaded(const Json& data);
+    SaveRecord to_save_data() const;  // the save record, a snapshot later changes do not reach
+    void _apply_loaded(const SaveRecord& data);
     bool save_now();
     void dismiss_hints();
-    void set_buy_preset(int preset);
+    void set_buy_preset(std::int64_t preset);
     void set_sfx_volume(double value, bool persist);
     void set_music_volume(double value, bool persist);
     void _build_runtimes();
@@ -105,7 +106,7 @@ public:
     double flat_speed_multiplier(const std::string& business_id) const;
     double milestone_multiplier(const std::string& business_id) const;
     std::int64_t next_milestone(const std::string& business_id) const;
-    Json _thresholds_for(const std::string& business_id) const;
+    const Json& _thresholds_for(const std::string& business_id) const;
     double _effect_product(const std::string& effect_type) const;
     double core_potency() const;
     double starting_caps_multiplier() const;
