@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/json.h"
 
@@ -39,7 +41,7 @@ public:
     double log10_value() const;
 
     int cmp(const BigNum& other) const;
-    int cmp(const std::optional<BigNum>& other) const;
+    int cmp(const std::optional<BigNum>& other) const { return other ? cmp(*other) : (is_zero() ? 0 : 1); }
     bool gte(const BigNum& other) const { return cmp(other) >= 0; }
     bool gt(const BigNum& other) const { return cmp(other) > 0; }
     bool lte(const BigNum& other) const { return cmp(other) <= 0; }
@@ -66,11 +68,41 @@ public:
     Json to_dict() const;
     std::string to_display() const;
 
+    // Exponents are kept within this bound so that sums and differences of two never overflow:
+    // a value beyond it saturates at the bound, one below its negative is zero.
+    static constexpr std::int64_t EXPONENT_LIMIT = 1'000'000'000'000'000'000;
+
 private:
+    struct Normal {};
+    // For parts already in normal form: no second normalisation.
+    constexpr BigNum(double mantissa, std::int64_t exponent, Normal) : m_(mantissa), e_(exponent) {}
+
     static std::string _trim_number(double value, int decimals);
 
     double m_ = 0.0;
     std::int64_t e_ = 0;
 };
+
+// Values travel by copy everywhere; keep them as cheap as two words.
+static_assert(std::is_trivially_copyable_v<BigNum>);
+
+// Same sign and exponent decide most comparisons; only equal exponents look at the mantissas.
+inline int BigNum::cmp(const BigNum& other) const {
+    const bool this_zero = is_zero();
+    const bool other_zero = other.is_zero();
+    if (this_zero || other_zero) {
+        if (this_zero && other_zero) return 0;
+        if (this_zero) return other.m_ > 0.0 ? -1 : 1;
+        return m_ > 0.0 ? 1 : -1;
+    }
+    const bool this_positive = m_ > 0.0;
+    if (this_positive != (other.m_ > 0.0)) return this_positive ? 1 : -1;
+    const int sign = this_positive ? 1 : -1;
+    if (e_ != other.e_) return e_ > other.e_ ? sign : -sign;
+    const double gap = m_ - other.m_;
+    const double scale = std::fabs(m_) > 1.0 ? std::fabs(m_) : 1.0;
+    if (std::fabs(gap) <= 1e-9 * scale) return 0;
+    return gap > 0.0 ? 1 : -1;
+}
 
 }  // namespace dd

@@ -1,0 +1,300 @@
+#include "core/big_num.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+namespace dd {
+
+namespace {
+
+constexpr double LN10 = 2.302585092994045684;
+// Mantissas from here up round to the next power of ten (1000 reaches the log step as 9.99999... x 10^2).
+constexpr double MANTISSA_TOP = 9.9999995;
+constexpr std::int64_t LIMIT = BigNum::EXPONENT_LIMIT;
+// Anything narrower than twice the limit cannot overflow while a few steps are added to it.
+constexpr std::int64_t WORKING_LIMIT = 2 * LIMIT;
+
+// 10^-k for the exponent gaps an addition bridges; equal to std::pow(10, -k) bit for bit.
+constexpr double NEGATIVE_POWERS[19] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,
+                                        1e-7,  1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13,
+                                        1e-14, 1e-15, 1e-16, 1e-17, 1e-18};
+// 10^k for the whole numbers below 10^15 that flooring works on.
+constexpr double POSITIVE_POWERS[15] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+
+std::int64_t clamp_working(std::int64_t exponent) {
+    return std::clamp(exponent, -WORKING_LIMIT, WORKING_LIMIT);
+}
+
+// An exponent given as a float, truncated toward zero and kept inside the working range.
+std::int64_t exponent_from_double(double exponent) {
+    const double bound = static_cast<double>(WORKING_LIMIT);
+    return static_cast<std::int64_t>(std::clamp(std::trunc(exponent), -bound, bound));
+}
+
+double pow10(std::int64_t exponent) {
+    return std::pow(10.0, static_cast<double>(exponent));
+}
+
+}  // namespace
+
+BigNum::BigNum(double mantissa, std::int64_t exponent) {
+    if (!std::isfinite(mantissa) || mantissa == 0.0) return;
+    const bool negative = mantissa < 0.0;
+    double a = std::fabs(mantissa);
+    std::int64_t e = clamp_working(exponent);
+    if (!(a >= 1.0 && a < MANTISSA_TOP)) {
+        if (a >= 10.0 || a < 1.0) {
+            const double log_value = std::log(a) / LN10;
+            if (!std::isfinite(log_value)) return;
+            const double shift = std::floor(log_value);
+            e += static_cast<std::int64_t>(shift);
+            a = std::pow(10.0, log_value - shift);
+        }
+        int steps = 0;
+        for (; a >= 10.0 && steps < 6; ++steps) {
+            a /= 10.0;
+            ++e;
+        }
+        for (; a > 0.0 && a < 1.0 && steps < 8; ++steps) {
+            a *= 10.0;
+            --e;
+        }
+        if (a >= MANTISSA_TOP) {
+            a = 1.0;
+            ++e;
+        }
+        if (a == 0.0 || !std::isfinite(a)) return;
+    }
+    if (e < -LIMIT) return;
+    m_ = negative ? -a : a;
+    e_ = std::min(e, LIMIT);
+}
+
+BigNum BigNum::one() { return BigNum(1.0, 0, Normal{}); }
+
+BigNum BigNum::from_float(double value) { return BigNum(value, 0); }
+
+BigNum BigNum::from_log10(double log_value) {
+    if (!std::isfinite(log_value)) return zero();
+    const double exponent = std::floor(log_value);
+    if (exponent >= static_cast<double>(LIMIT)) return BigNum(1.0, LIMIT, Normal{});
+    if (exponent < -static_cast<double>(LIMIT)) return zero();
+    return BigNum(std::pow(10.0, log_value - exponent), static_cast<std::int64_t>(exponent));
+}
+
+namespace {
+
+// Plain or scientific decimal notation: [+-] digits [. digits] [(e|E) [+-] digits], with a digit before or after the point.
+bool is_decimal_text(std::string_view text) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t mantissa_digits = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa_digits += digits();
+    }
+    if (mantissa_digits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\n\r\f\v";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// Text numbers beyond the float range are taken apart at the exponent, so "1e400" still means 10^400.
+std::optional<BigNum> number_from_text(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    const char* end = text.data() + text.size();
+    double value = 0.0;
+    const auto whole = std::from_chars(text.data(), end, value);
+    if (whole.ec == std::errc() && whole.ptr == end) return BigNum::from_float(value);
+    const std::size_t mark = text.find_first_of("eE");
+    if (mark == std::string_view::npos) return std::nullopt;
+    double mantissa = 0.0;
+    const auto head = std::from_chars(text.data(), text.data() + mark, mantissa);
+    if (head.ec != std::errc() || head.ptr != text.data() + mark) return std::nullopt;
+    std::string_view tail = text.substr(mark + 1);
+    if (!tail.empty() && tail.front() == '+') tail.remove_prefix(1);
+    std::int64_t exponent = 0;
+    const auto power = std::from_chars(tail.data(), tail.data() + tail.size(), exponent);
+    if (power.ec == std::errc::result_out_of_range)
+        exponent = tail.front() == '-' ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    else if (power.ec != std::errc())
+        return std::nullopt;
+    return BigNum(mantissa, exponent);
+}
+
+}  // namespace
+
+std::optional<BigNum> BigNum::from_config(const Json& value) {
+    if (value.is_number()) {
+        const double number = value.get<double>();
+        if (!std::isfinite(number)) return std::nullopt;
+        return from_float(number);
+    }
+    if (!value.is_string()) return std::nullopt;
+    const std::string_view text = trimmed(value.get_ref<const std::string&>());
+    if (!is_decimal_text(text)) return std::nullopt;
+    return number_from_text(text);
+}
+
+std::optional<BigNum> BigNum::from_save(const Json& value) {
+    if (!value.is_object()) return std::nullopt;
+    const auto m = value.find("m");
+    const auto e = value.find("e");
+    if (m == value.end() || e == value.end() || !m->is_number() || !e->is_number()) return std::nullopt;
+    const double mantissa = m->get<double>();
+    if (!std::isfinite(mantissa) || mantissa < 0.0) return std::nullopt;
+    std::int64_t exponent = 0;
+    if (e->is_number_unsigned())
+        exponent = clamp_working(static_cast<std::int64_t>(std::min<std::uint64_t>(e->get<std::uint64_t>(), WORKING_LIMIT)));
+    else if (e->is_number_integer())
+        exponent = clamp_working(e->get<std::int64_t>());
+    else if (std::isfinite(e->get<double>()))
+        exponent = exponent_from_double(e->get<double>());
+    else
+        return std::nullopt;
+    return BigNum(mantissa, exponent);
+}
+
+BigNum BigNum::from_int(std::int64_t value) {
+    if (value == 0) return zero();
+    const bool negative = value < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    constexpr std::uint64_t exact_limit = 9007199254740992ULL;
+    BigNum result;
+    if (magnitude <= exact_limit) {
+        result = from_float(static_cast<double>(magnitude));
+    } else {
+        // Keep the first fifteen digits, cut and not rounded, and carry the rest as the exponent.
+        std::uint64_t head = magnitude;
+        std::int64_t dropped = 0;
+        while (head >= 1'000'000'000'000'000ULL) {
+            head /= 10;
+            ++dropped;
+        }
+        result = BigNum(static_cast<double>(head), dropped);
+    }
+    return negative ? result.negated() : result;
+}
+
+BigNum BigNum::from_count(const Json& value) {
+    if (value.is_number_unsigned()) return from_float(value.get<double>());
+    if (value.is_number_integer()) {
+        // A count is never below zero; a negative one in a save is damage, read as none.
+        const std::int64_t count = value.get<std::int64_t>();
+        return count > 0 ? from_int(count) : zero();
+    }
+    if (value.is_number_float()) {
+        const double count = value.get<double>();
+        return std::isfinite(count) && count > 0.0 ? from_float(count) : zero();
+    }
+    if (value.is_object()) return from_save(value).value_or(zero());
+    return zero();
+}
+
+Json BigNum::save_count(const std::optional<BigNum>& value) {
+    if (!value || value->is_zero() || value->is_negative()) return 0;
+    if (value->e_ >= 15) return value->to_dict();
+    const double v = value->to_float();
+    const double nearest = std::round(v);
+    const double whole = std::fabs(v - nearest) <= 0.001 ? nearest : std::floor(v);
+    return static_cast<std::int64_t>(whole);
+}
+
+double BigNum::log10_value() const {
+    if (is_zero()) return -std::numeric_limits<double>::infinity();
+    return std::log10(std::fabs(m_)) + static_cast<double>(e_);
+}
+
+bool BigNum::matches_int(std::int64_t value) const { return eq_approx(from_int(value), 1e-9); }
+
+bool BigNum::eq_approx(const BigNum& other, double tolerance) const {
+    if (is_zero() || other.is_zero()) return is_zero() && other.is_zero();
+    if (is_negative() != other.is_negative()) return false;
+    return std::fabs(log10_value() - other.log10_value()) <= tolerance;
+}
+
+bool BigNum::eq_approx(const std::optional<BigNum>& other, double tolerance) const {
+    return other && eq_approx(*other, tolerance);
+}
+
+BigNum BigNum::add(const BigNum& other) const {
+    if (other.is_zero()) return *this;
+    if (is_zero()) return other;
+    const bool this_leads = e_ >= other.e_;
+    const BigNum& a = this_leads ? *this : other;
+    const BigNum& b = this_leads ? other : *this;
+    const std::int64_t gap = a.e_ - b.e_;
+    if (gap > 18) return a;
+    return BigNum(a.m_ + b.m_ * NEGATIVE_POWERS[gap], a.e_);
+}
+
+BigNum BigNum::add(const std::optional<BigNum>& other) const { return other ? add(*other) : *this; }
+
+BigNum BigNum::sub(const BigNum& other) const { return add(other.negated()); }
+
+BigNum BigNum::sub(const std::optional<BigNum>& other) const { return other ? sub(*other) : *this; }
+
+BigNum BigNum::negated() const { return BigNum(-m_, e_, Normal{}); }
+
+BigNum BigNum::mul(const BigNum& other) const {
+    if (is_zero() || other.is_zero()) return zero();
+    return BigNum(m_ * other.m_, e_ + other.e_);
+}
+
+BigNum BigNum::mul(const std::optional<BigNum>& other) const { return other ? mul(*other) : zero(); }
+
+BigNum BigNum::mul_float(double factor) const {
+    if (is_zero() || factor == 0.0 || !std::isfinite(factor)) return zero();
+    const double product = m_ * factor;
+    if (std::isfinite(product)) return BigNum(product, e_);
+    const BigNum magnitude = from_log10(log10_value() + std::log10(std::fabs(factor)));
+    return (is_negative() != (factor < 0.0)) ? magnitude.negated() : magnitude;
+}
+
+BigNum BigNum::div(const BigNum& other) const {
+    if (is_zero() || other.is_zero()) return zero();
+    return BigNum(m_ / other.m_, e_ - other.e_);
+}
+
+BigNum BigNum::div(const std::optional<BigNum>& other) const { return other ? div(*other) : zero(); }
+
+BigNum BigNum::powf_exp(double power) const {
+    if (is_zero()) return power > 0.0 ? zero() : one();
+    if (is_negative()) return zero();
+    return from_log10(log10_value() * power);
+}
+
+BigNum BigNum::floored() const {
+    if (is_zero() || is_negative() || e_ < 0) return zero();
+    if (e_ >= 15) return *this;
+    return from_float(std::floor(m_ * POSITIVE_POWERS[e_] + 0.00000001));
+}
+
+double BigNum::to_float() const {
+    if (is_zero()) return 0.0;
+    if (e_ > 308) return is_negative() ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    if (e_ < -324) return 0.0;
+    return m_ * pow10(e_);
+}
+
+Json BigNum::to_dict() const { return Json{{"m", m_}, {"e", e_}}; }
+
+}  // namespace dd

@@ -1,0 +1,104 @@
+#include <fmt/printf.h>
+
+#include "core/big_num.h"
+
+namespace dd {
+
+const std::array<std::string_view, BigNum::SUFFIX_COUNT> BigNum::SUFFIXES = {
+    "",
+    "Thousand",
+    "Million",
+    "Billion",
+    "Trillion",
+    "Quadrillion",
+    "Quintillion",
+    "Sextillion",
+    "Septillion",
+    "Octillion",
+    "Nonillion",
+    "Decillion",
+    "Undecillion",
+    "Duodecillion",
+    "Tredecillion",
+    "Quattuordecillion",
+    "Quindecillion",
+    "Sexdecillion",
+    "Septendecillion",
+    "Octodecillion",
+    "Novemdecillion",
+    "Vigintillion",
+    "Unvigintillion",
+    "Duovigintillion",
+    "Trevigintillion",
+    "Quattuorvigintillion",
+    "Quinvigintillion",
+    "Sexvigintillion",
+    "Septenvigintillion",
+    "Octovigintillion",
+    "Novemvigintillion",
+    "Trigintillion",
+    "Untrigintillion",
+    "Duotrigintillion",
+    "Tretrigintillion",
+    "Quattuortrigintillion",
+    "Quintrigintillion",
+    "Sextrigintillion",
+    "Septentrigintillion",
+    "Octotrigintillion",
+    "Novemtrigintillion",
+    "Quadragintillion",
+};
+
+std::string BigNum::_trim_number(double value, int decimals) {
+    std::string text = fmt::sprintf("%.*f", decimals, value);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") return "0";
+    return text;
+}
+
+std::string BigNum::to_display() const {
+    if (is_zero()) return "0";
+    const std::string_view sign = is_negative() ? "-" : "";
+    const double magnitude = std::fabs(m_);
+
+    if (e_ < 0) {
+        const double v = magnitude * std::pow(10.0, static_cast<double>(e_));
+        if (v > 0.0 && v < 0.01) return fmt::sprintf("%s%.2e", sign, v);
+        // A value too small for a float shows as a plain "0", without a sign.
+        const std::string text = _trim_number(v, 2);
+        return text == "0" ? text : std::string(sign) + text;
+    }
+
+    if (e_ < 3) {
+        const double v = magnitude * (e_ == 0 ? 1.0 : e_ == 1 ? 10.0 : 100.0);
+        int decimals = 0;
+        if (std::fabs(v - std::round(v)) > 0.001 && v < 100.0) decimals = v < 10.0 ? 2 : 1;
+        return std::string(sign) + _trim_number(v, decimals);
+    }
+
+    std::int64_t group = e_ / 3;
+    const std::int64_t rest = e_ % 3;
+    const double shown = magnitude * (rest == 0 ? 1.0 : rest == 1 ? 10.0 : 100.0);
+    // Thousandths are cut, not rounded: 1999.9 shows as 1.999 Thousand.
+    auto thousandths = static_cast<std::int64_t>(std::floor(shown * 1000.0 + 0.0001));
+    if (thousandths >= 1000000) {
+        thousandths = static_cast<std::int64_t>(std::floor(static_cast<double>(thousandths) / 1000.0 + 0.0001));
+        ++group;
+    }
+    if (group < static_cast<std::int64_t>(SUFFIX_COUNT)) {
+        return fmt::sprintf("%s%d.%03d\n%s", sign, thousandths / 1000, thousandths % 1000,
+                            SUFFIXES[static_cast<std::size_t>(group)]);
+    }
+    double c = static_cast<double>(thousandths) / 1000.0;
+    std::int64_t x = group * 3;
+    for (int steps = 0; c >= 10.0 && steps < 8; ++steps) {
+        c /= 10.0;
+        ++x;
+    }
+    return fmt::sprintf("%s%.2fe%d", sign, c, x);
+}
+
+}  // namespace dd
