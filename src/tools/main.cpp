@@ -1,0 +1,46 @@
+// dustmarch-sim: one executable, one subcommand per file; this only dispatches.
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/check_command.h"
+
+namespace {
+
+using dd::sim::Subcommand;
+
+const std::array<const Subcommand*, 1> SUBCOMMANDS = {&dd::sim::CHECK_COMMAND};
+
+void print_help(std::ostream& out) {
+    out << "usage: dustmarch-sim SUBCOMMAND [OPTIONS]\n"
+           "The game's rules without a window, for checking and balancing content.\n\n"
+           "subcommands:\n";
+    for (const Subcommand* subcommand : SUBCOMMANDS) {
+        out << "  " << subcommand->usage << "\n      " << subcommand->summary << '\n';
+    }
+    out << "\n'dustmarch-sim SUBCOMMAND --help' explains one subcommand.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    if (arguments.empty()) {
+        std::cerr << "No subcommand given; try dustmarch-sim --help.\n";
+        return dd::sim::EXIT_BAD_ARGUMENTS;
+    }
+    const std::string& name = arguments.front();
+    if (name == "--help" || name == "-h" || name == "help") {
+        print_help(std::cout);
+        return 0;
+    }
+    const auto found = std::find_if(SUBCOMMANDS.begin(), SUBCOMMANDS.end(),
+                                    [&](const Subcommand* subcommand) { return subcommand->name == name; });
+    if (found == SUBCOMMANDS.end()) {
+        std::cerr << "Unknown subcommand " << name << "; try dustmarch-sim --help.\n";
+        return dd::sim::EXIT_BAD_ARGUMENTS;
+    }
+    return (*found)->run(dd::sim::Arguments(arguments).subspan(1), std::cout, std::cerr);
+}
