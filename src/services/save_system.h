@@ -53,8 +53,7 @@ private:
     bool _write_direct(const std::filesystem::path& path, const std::string& content) const;
     bool _move_to_quarantine(const std::filesystem::path& path, const std::string& reason) const;
     SaveDecodeResult _try_file(const std::filesystem::path& path, const std::vector<std::string>& known_business_ids) const;
-    SaveLoadResult _restore_from(const std::filesystem::path& copy, const SaveDecodeResult& decoded,
-                                 const char* source, const char* message);
+    SaveLoadResult _restore_from(SaveDecodeResult copy, const char* source, const char* message);
 
     const Clock& clock_;
     bool test_mode_ = false;

@@ -1,0 +1,199 @@
+#include "services/save_system.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+
+#include "platform/file_sync.h"
+
+namespace dd {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool file_exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+// The whole file, or at most `limit` bytes of it; absent when it cannot be opened or read.
+std::optional<std::string> read_text(const fs::path& path, std::size_t limit = std::string::npos) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text;
+    char buffer[65536];
+    while (text.size() < limit) {
+        in.read(buffer, sizeof buffer);
+        if (in.gcount() <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) return std::nullopt;
+    if (text.size() > limit) text.resize(limit);
+    return text;
+}
+
+// A rename that reaches the disk: the directory entry is synced once the rename is done.
+bool rename_durably(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) return false;
+    sync_directory(to.parent_path());
+    return true;
+}
+
+// "<stamp><suffix>" inside folder; a stamp already taken (a second move within the same microsecond, a clock held
+// still by the headless driver) moves on to the next number, so nothing is ever renamed over an existing file.
+fs::path unused_stamped_path(const fs::path& folder, std::int64_t stamp, const std::string& suffix) {
+    fs::path candidate = folder / (std::to_string(stamp) + suffix);
+    while (file_exists(candidate)) candidate = folder / (std::to_string(++stamp) + suffix);
+    return candidate;
+}
+
+// Only a plain name stays inside the save directory.
+bool is_plain_file_name(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+const char* const REPAIRED_MESSAGE = "Some damaged save entries were repaired.";
+const char* const TMP_RESTORED_MESSAGE = "The save file was incomplete. A temporary copy was restored.";
+const char* const BACKUP_RESTORED_MESSAGE = "The save file was damaged. A backup was restored.";
+const char* const ALL_DAMAGED_MESSAGE =
+    "The save file was damaged and no backup could be read. The damaged files were moved to quarantine and a new "
+    "game was started.";
+
+}  // namespace
+
+SaveSystem::SaveSystem(const Environment& environment, const Clock& clock)
+    : clock_(clock), test_mode_(_is_test_session(environment)), directory_(environment.user_data_dir()) {
+    if (test_mode_) directory_ = unused_stamped_path(directory_ / "test_sessions", clock_.monotonic_us(), "");
+    std::error_code error;
+    fs::create_directories(directory_, error);
+}
+
+bool SaveSystem::save_text(const std::string& content) {
+    if (!_write_verified(tmp_path(), content)) return false;
+    if (file_exists(save_path())) {
+        std::error_code error;
+        fs::remove(bak_path(), error);
+        if (!rename_durably(save_path(), bak_path())) return false;
+    }
+    return rename_durably(tmp_path(), save_path());
+}
+
+SaveLoadResult SaveSystem::load_from_disk(const std::vector<std::string>& known_business_ids) {
+    SaveLoadResult result;
+    SaveDecodeResult live = _try_file(save_path(), known_business_ids);
+    if (live.ok) {
+        result.ok = true;
+        result.had_files = true;
+        result.repaired = live.repaired;
+        result.message = live.repaired ? REPAIRED_MESSAGE : "";
+        result.source = "save";
+        result.data = std::move(live.data);
+        return result;
+    }
+    if (SaveDecodeResult copy = _try_file(tmp_path(), known_business_ids); copy.ok)
+        return _restore_from(std::move(copy), "tmp", TMP_RESTORED_MESSAGE);
+    if (SaveDecodeResult copy = _try_file(bak_path(), known_business_ids); copy.ok)
+        return _restore_from(std::move(copy), "backup", BACKUP_RESTORED_MESSAGE);
+
+    result.had_files = file_exists(save_path()) || file_exists(tmp_path()) || file_exists(bak_path());
+    if (result.had_files) {
+        for (const fs::path& path : {save_path(), tmp_path(), bak_path()}) _move_to_quarantine(path, "corrupt");
+        result.message = ALL_DAMAGED_MESSAGE;
+    }
+    return result;
+}
+
+bool SaveSystem::quarantine_current(const std::string& reason) {
+    bool moved = false;
+    for (const fs::path& path : {save_path(), bak_path(), tmp_path()})
+        moved = _move_to_quarantine(path, reason) || moved;
+    return moved;
+}
+
+void SaveSystem::write_raw(const std::string& file_name, const std::string& content) {
+    if (is_plain_file_name(file_name)) _write_verified(directory_ / file_name, content);
+}
+
+std::string SaveSystem::read_raw(const std::string& file_name) const {
+    if (!is_plain_file_name(file_name)) return "";
+    return read_text(directory_ / file_name).value_or("");
+}
+
+std::vector<std::string> SaveSystem::list_quarantine() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(quarantine_dir(), error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file(error)) names.push_back(it->path().filename().string());
+    return names;
+}
+
+bool SaveSystem::_is_test_session(const Environment& environment) {
+    if (environment.variable("EMBERVALE_TEST") == "1") return true;
+    const std::vector<std::string> arguments = environment.arguments();
+    if (std::any_of(arguments.begin(), arguments.end(),
+                    [](const std::string& argument) { return argument.find("run_tests") != std::string::npos; }))
+        return true;
+    const std::vector<std::string> user_arguments = environment.user_arguments();
+    return std::find(user_arguments.begin(), user_arguments.end(), "--test") != user_arguments.end();
+}
+
+// The file is synced to the disk before it is read back, so a verified copy survives a power cut.
+bool SaveSystem::_write_verified(const fs::path& path, const std::string& content) const {
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.flush();
+        out.close();
+        if (out.fail()) return false;
+    }
+    if (!sync_file(path)) return false;
+    return read_text(path) == content;
+}
+
+bool SaveSystem::_write_direct(const fs::path& path, const std::string& content) const {
+    fs::path writing = path;
+    writing += ".writing";
+    if (!_write_verified(writing, content)) return false;
+    std::error_code error;
+    fs::remove(path, error);
+    return rename_durably(writing, path);
+}
+
+bool SaveSystem::_move_to_quarantine(const fs::path& path, const std::string& reason) const {
+    if (!file_exists(path)) return false;
+    std::error_code error;
+    fs::create_directories(quarantine_dir(), error);
+    const std::string suffix = "_" + reason + "_" + path.filename().string();
+    return rename_durably(path, unused_stamped_path(quarantine_dir(), clock_.monotonic_us(), suffix));
+}
+
+// A file too large to be a save is refused by the decoder; reading one byte past the limit is enough to tell.
+SaveDecodeResult SaveSystem::_try_file(const fs::path& path, const std::vector<std::string>& known_business_ids) const {
+    const std::optional<std::string> text =
+        file_exists(path) ? read_text(path, SaveCodec::MAX_TEXT_BYTES + 1) : std::nullopt;
+    if (!text) return {};
+    return SaveCodec::decode(*text, known_business_ids);
+}
+
+// Steps shared by both copies: the rejected live save goes to quarantine and the copy's record becomes the live
+// save again. A restored record always counts as repaired; a failed rewrite is left to the next save.
+SaveLoadResult SaveSystem::_restore_from(SaveDecodeResult copy, const char* source, const char* message) {
+    _move_to_quarantine(save_path(), "rejected_main");
+    _write_direct(save_path(), SaveCodec::encode(copy.data));
+    SaveLoadResult result;
+    result.ok = true;
+    result.had_files = true;
+    result.repaired = true;
+    result.recovered = true;
+    result.message = message;
+    result.source = source;
+    result.data = std::move(copy.data);
+    return result;
+}
+
+}  // namespace dd
