@@ -1,0 +1,134 @@
+#include "core/formulas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dd {
+
+namespace {
+
+constexpr double NEVER = 1e18;  // seconds: a cycle that practically never completes
+constexpr double DEFAULT_MIN_DURATION = 0.05;
+constexpr double MAX_CYCLES_PER_STEP = 1e12;
+
+bool positive(const std::optional<BigNum>& value) { return value && !value->is_zero() && !value->is_negative(); }
+
+// A milestone threshold truncated to a whole number, saturating at the ends of the integer range;
+// entries that are not numbers have none.
+std::optional<std::int64_t> threshold_at(const Json& thresholds, std::size_t index) {
+    const Json& entry = thresholds[index];
+    if (!entry.is_number()) return std::nullopt;
+    constexpr double int_range = 9.2e18;
+    const double whole = std::clamp(std::trunc(entry.get<double>()), -int_range, int_range);
+    return static_cast<std::int64_t>(whole);
+}
+
+std::size_t list_size(const Json& list) { return list.is_array() ? list.size() : 0; }
+
+}  // namespace
+
+BigNum Formulas::flat_cost(const std::optional<BigNum>& base, std::int64_t qty) {
+    if (!positive(base) || qty <= 0) return BigNum::zero();
+    return base->mul_float(static_cast<double>(qty));
+}
+
+std::int64_t Formulas::max_flat(const std::optional<BigNum>& base, const std::optional<BigNum>& money,
+                                std::int64_t search_cap) {
+    if (!positive(base) || search_cap < 1) return 0;
+    if (!positive(money) || base->gt(*money)) return 0;
+    const BigNum ratio = money->div(*base).floored();
+    if (ratio.e() >= 18) return search_cap;
+    const auto n = static_cast<std::int64_t>(ratio.to_float());
+    // One copy is affordable even when the quotient falls a sliver below 1.
+    if (n < 1) return 1;
+    return std::min(n, search_cap);
+}
+
+double Formulas::cycle_duration(double base_duration, double speed_mult, double min_duration, const BigNum& owned,
+                                double scale) {
+    const double speed = speed_mult > 0.0 && std::isfinite(speed_mult) ? speed_mult : 1.0;
+    double d = base_duration / speed;
+    if (scale > 0.0 && owned.gt(BigNum::one())) {
+        // Through logarithms, so that counts beyond the float range still stretch the cycle.
+        double stretch = std::pow(10.0, owned.log10_value() * scale);
+        if (!std::isfinite(stretch) || !(stretch > 0.0)) stretch = NEVER;
+        d *= stretch;
+    }
+    if (!std::isfinite(d) || !(d > 0.0)) d = NEVER;
+    const double floor = min_duration > 0.0 && std::isfinite(min_duration) ? min_duration : DEFAULT_MIN_DURATION;
+    return std::max(d, floor);
+}
+
+BigNum Formulas::cycle_payout(const std::optional<BigNum>& base_revenue, const BigNum& owned, double revenue_mult,
+                              const std::optional<BigNum>& core_factor) {
+    if (!base_revenue || owned.is_zero() || owned.is_negative()) return BigNum::zero();
+    if (!(revenue_mult > 0.0) || !std::isfinite(revenue_mult)) return BigNum::zero();
+    const BigNum factor = positive(core_factor) ? *core_factor : BigNum::one();
+    return base_revenue->mul(owned).mul_float(revenue_mult).mul(factor);
+}
+
+double Formulas::milestone_multiplier(const BigNum& owned, const Json& thresholds, const Json& multipliers) {
+    double result = 1.0;
+    const std::size_t pairs = std::min(list_size(thresholds), list_size(multipliers));
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const std::optional<std::int64_t> threshold = threshold_at(thresholds, i);
+        if (!threshold) continue;
+        // Thresholds are ascending: the first unmet one ends the walk.
+        if (!owned.gte(BigNum::from_int(*threshold))) break;
+        if (multipliers[i].is_number()) result *= multipliers[i].get<double>();
+    }
+    return result;
+}
+
+std::int64_t Formulas::next_milestone_threshold(const BigNum& owned, const Json& thresholds) {
+    for (std::size_t i = 0; i < list_size(thresholds); ++i) {
+        const std::optional<std::int64_t> threshold = threshold_at(thresholds, i);
+        if (threshold && !owned.gte(BigNum::from_int(*threshold))) return *threshold;
+    }
+    return -1;
+}
+
+BigNum Formulas::prestige_gain(const std::optional<BigNum>& lifetime, double coefficient, double threshold,
+                               double exponent) {
+    if (!positive(lifetime) || !(coefficient > 0.0) || !(threshold > 0.0) || !(exponent > 0.0))
+        return BigNum::zero();
+    // floor(coefficient x (lifetime / threshold)^exponent), in logarithms for lifetimes past the float range.
+    const double log_gain =
+        std::log10(coefficient) + exponent * (lifetime->log10_value() - std::log10(threshold));
+    if (log_gain < -6.0) return BigNum::zero();
+    return BigNum::from_log10(log_gain).floored();
+}
+
+BigNum Formulas::core_factor(const std::optional<BigNum>& cores, double bonus_per_core, double potency) {
+    if (!positive(cores)) return BigNum::one();
+    const double per_core = bonus_per_core * potency;
+    if (!(per_core > 0.0)) return BigNum::one();
+    return cores->mul_float(per_core).add(BigNum::one());
+}
+
+ProgressStep Formulas::offline_progress(double progress, double elapsed, double duration, bool automated,
+                                        bool was_running) {
+    const auto safe = [](double value, double fallback) {
+        return std::isfinite(value) && value >= 0.0 ? value : fallback;
+    };
+    elapsed = safe(elapsed, 0.0);
+    duration = std::isfinite(duration) && duration > 0.0 ? duration : DEFAULT_MIN_DURATION;
+    progress = safe(progress, 0.0);
+
+    if (automated) {
+        const double total = progress + elapsed;
+        const double completed = std::min(std::floor(total / duration), MAX_CYCLES_PER_STEP);
+        double remainder = std::max(total - completed * duration, 0.0);
+        if (remainder >= duration) remainder = std::fmod(remainder, duration);
+        return {static_cast<std::int64_t>(completed), remainder, true};
+    }
+    if (was_running) {
+        // A cycle started by hand completes once, however long the absence, and does not restart.
+        const double advanced = progress + elapsed;
+        if (advanced >= duration) return {1, 0.0, false};
+        return {0, advanced, true};
+    }
+    return {0, progress, false};
+}
+
+}  // namespace dd

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/big_num.h"
+#include "core/json.h"
+
+namespace dd {
+
+// How one venture's cycle stands after a stretch of time.
+struct ProgressStep {
+    std::int64_t cycles = 0;  // cycles completed during the step
+    double progress = 0.0;    // seconds into the cycle under way after the step
+    bool running = false;     // whether a cycle is under way after the step
+};
+
+// The economy's numbers as stateless functions. Every function answers an invalid input with a neutral
+// result (zero, one, 0, minus infinity or a fixed duration) and never fails.
+// Counts of copies are BigNum values: read saved or content counts with BigNum::from_count, and make
+// whole numbers with BigNum::from_int.
+struct Formulas {
+    // Flat prices: every copy costs base.
+    static BigNum flat_cost(const std::optional<BigNum>& base, std::int64_t qty);
+    static std::int64_t max_flat(const std::optional<BigNum>& base, const std::optional<BigNum>& money,
+                                 std::int64_t search_cap);
+
+    // Seconds per cycle, never below the floor and 1e18 for a cycle that practically never completes.
+    static double cycle_duration(double base_duration, double speed_mult, double min_duration,
+                                 const BigNum& owned = BigNum::one(), double scale = 0.0);
+    static BigNum cycle_payout(const std::optional<BigNum>& base_revenue, const BigNum& owned, double revenue_mult,
+                               const std::optional<BigNum>& core_factor);
+
+    // Milestone lists are the content's raw JSON lists of numbers (thresholds ascending); an entry that is not
+    // a number is passed over, and anything that is not a list counts as an empty list.
+    static double milestone_multiplier(const BigNum& owned, const Json& thresholds, const Json& multipliers);
+    // The first threshold the count does not reach, or -1 when every one is reached.
+    static std::int64_t next_milestone_threshold(const BigNum& owned, const Json& thresholds);
+
+    static BigNum prestige_gain(const std::optional<BigNum>& lifetime, double coefficient, double threshold,
+                                double exponent);
+    static BigNum core_factor(const std::optional<BigNum>& cores, double bonus_per_core, double potency);
+
+    static ProgressStep offline_progress(double progress, double elapsed, double duration, bool automated,
+                                         bool was_running);
+
+    // Geometric prices: copy number i (from 0) costs base x growth^i.
+    static double log10_geometric(double growth, std::int64_t qty);
+    static BigNum bulk_cost(const std::optional<BigNum>& base, double growth, std::int64_t owned, std::int64_t qty);
+    static BigNum unit_cost(const std::optional<BigNum>& base, double growth, std::int64_t index);
+    static std::int64_t max_affordable(const std::optional<BigNum>& base, double growth, std::int64_t owned,
+                                       const std::optional<BigNum>& money, std::int64_t search_cap);
+
+    // "0.6s", "45s", "1m 30s", "12.0h", "72h".
+    static std::string format_duration(double seconds);
+};
+
+}  // namespace dd
