@@ -185,6 +185,33 @@ public:
     void _notify(const std::string& message, const std::string& kind) const;
 
 private:
+    // The products of the bought upgrades' effects, gathered in one walk so that a whole frame asks once.
+    struct UpgradeEffects {
+        double global_revenue = 1.0;
+        double global_speed = 1.0;
+        double core_potency = 1.0;
+        std::vector<double> revenue;  // per chain position: the venture's own revenue effects
+        std::vector<double> speed;    // per chain position: the venture's own speed effects
+    };
+    UpgradeEffects _upgrade_effects() const;
+    template <typename Visit>
+    void _for_each_bought_effect(Visit&& visit) const;
+    BigNum _core_factor_with(double potency) const;
+
+    std::ptrdiff_t _chain_index(const std::string& business_id) const;
+    const BusinessRuntime* _runtime_at(std::size_t index) const;
+    double _milestone_multiplier_at(std::size_t index) const;
+    double _revenue_multiplier_at(std::size_t index, const UpgradeEffects& effects) const;
+    double _cycle_duration_at(std::size_t index, const UpgradeEffects& effects) const;
+    BigNum _cycle_payout_at(std::size_t index, const UpgradeEffects& effects, const BigNum& factor) const;
+    BigNum _cycle_return_at(std::size_t index, std::int64_t cycles, const UpgradeEffects& effects,
+                            const BigNum& factor) const;
+    std::int64_t _return_per_copy_at(std::size_t index) const;
+    // Hands out the copies that completed cycles return and gives back the caps they earned.
+    BigNum _grant_cycle_at(std::size_t index, std::int64_t cycles, const UpgradeEffects& effects,
+                           const BigNum& factor, bool& returned);
+    bool _pays_caps_at(std::size_t index) const;
+
     const ConfigDatabase& config_;
     SaveSystem& saves_;
     SoundBoard& audio_;

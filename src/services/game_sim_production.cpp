@@ -1,0 +1,171 @@
+// The game's clock: cycles advanced by frames, started by hand, and an absence credited in one step.
+#include <vector>
+
+#include <fmt/printf.h>
+
+#include "core/formulas.h"
+#include "services/game_sim.h"
+
+namespace dd {
+
+namespace {
+
+constexpr double COLLECT_COOLDOWN = 0.35;
+
+}  // namespace
+
+void GameSim::tick(double delta) {
+    if (!(delta > 0.0) || !ready_for_play) return;
+    const UpgradeEffects effects = _upgrade_effects();
+    const BigNum factor = _core_factor_with(effects.core_potency);
+    BigNum earned;
+    bool completed = false;
+    bool returned = false;
+    // Chain order: copies a venture returns reach one that has already moved this tick.
+    for (std::size_t index = 0; index < runtimes.size() && index < _config().businesses.size(); ++index) {
+        BusinessRuntime& runtime = runtimes[index];
+        if (!runtime.has_copies() || !runtime.running) continue;
+        const double duration = _cycle_duration_at(index, effects);
+        const auto step = Formulas::offline_progress(runtime.progress, delta, duration, runtime.has_manager, true);
+        runtime.progress = step.progress;
+        runtime.running = step.running;
+        if (step.cycles > 0) {
+            completed = true;
+            earned = earned.add(_grant_cycle_at(index, step.cycles, effects, factor, returned));
+        }
+    }
+    if (!earned.is_zero()) {
+        _add_earnings(earned);
+        caps_changed.emit();
+    }
+    if (completed) _play("collect", COLLECT_COOLDOWN);
+}
+
+BigNum GameSim::_grant_cycle_at(std::size_t index, std::int64_t cycles, const UpgradeEffects& effects,
+                                const BigNum& factor, bool& returned) {
+    const BigNum copies = _cycle_return_at(index, cycles, effects, factor);
+    if (!copies.is_zero()) {
+        returned = true;
+        _add_owned(_config().businesses[index - 1].id, copies);
+    }
+    if (!_pays_caps_at(index)) return BigNum();
+    const BigNum gain = _cycle_payout_at(index, effects, factor).mul_float(static_cast<double>(cycles));
+    return gain.is_zero() || gain.is_negative() ? BigNum() : gain;
+}
+
+BigNum GameSim::_grant_cycle(const std::string& business_id, std::int64_t cycles) {
+    const std::ptrdiff_t index = _chain_index(business_id);
+    if (index < 0) return BigNum();
+    const UpgradeEffects effects = _upgrade_effects();
+    bool returned = false;
+    return _grant_cycle_at(static_cast<std::size_t>(index), cycles, effects,
+                           _core_factor_with(effects.core_potency), returned);
+}
+
+void GameSim::_add_owned(const std::string& business_id, const std::optional<BigNum>& copies) {
+    if (!copies || copies->is_zero() || copies->is_negative()) return;
+    BusinessRuntime* runtime = runtimes.find(business_id);
+    if (runtime == nullptr) return;
+    runtime->owned = runtime->owned.add(*copies);  // a return, not a purchase: bought stays
+}
+
+void GameSim::_add_earnings(const std::optional<BigNum>& amount) {
+    if (!amount || amount->is_zero() || amount->is_negative()) return;
+    caps = caps.add(*amount);
+    lifetime_run = lifetime_run.add(*amount);
+    lifetime_all = lifetime_all.add(*amount);
+    if (lifetime_run.gt(best_run)) best_run = lifetime_run;
+}
+
+bool GameSim::try_start(const std::string& business_id) {
+    BusinessRuntime* runtime = runtimes.find(business_id);
+    if (runtime == nullptr || !is_unlocked(business_id)) return false;
+    if (!runtime->has_copies() || runtime->running || runtime->has_manager) return false;
+    runtime->running = true;
+    runtime->progress = 0.0;
+    _play("click");
+    save_now();
+    state_changed.emit();
+    return true;
+}
+
+OfflineReport GameSim::apply_elapsed(std::int64_t raw_seconds) {
+    OfflineReport report;
+    report.raw_elapsed = raw_seconds;
+    const EconomySettings& economy = _config().economy;
+    std::int64_t seconds = raw_seconds;
+    if (raw_seconds < 0) {
+        report.clock_issue = true;
+        seconds = 0;
+    } else if (raw_seconds > economy.max_sane_offline_seconds) {
+        report.clock_issue = true;
+        report.capped = true;
+        seconds = economy.offline_cap_seconds;
+    } else if (raw_seconds > economy.offline_cap_seconds) {
+        report.capped = true;
+        seconds = economy.offline_cap_seconds;
+    }
+
+    // Every cycle of the absence is priced with the yields the venture has as the credit begins.
+    const UpgradeEffects effects = _upgrade_effects();
+    const BigNum factor = _core_factor_with(effects.core_potency);
+    BigNum earned;
+    bool returned = false;
+    for (std::size_t index = 0; index < runtimes.size() && index < _config().businesses.size(); ++index) {
+        BusinessRuntime& runtime = runtimes[index];
+        if (!runtime.has_copies()) continue;
+        const double duration = _cycle_duration_at(index, effects);
+        const auto step = Formulas::offline_progress(runtime.progress, static_cast<double>(seconds), duration,
+                                                     runtime.has_manager, runtime.running);
+        runtime.progress = step.progress;
+        runtime.running = step.running;
+        if (step.cycles > 0) earned = earned.add(_grant_cycle_at(index, step.cycles, effects, factor, returned));
+    }
+    if (!earned.is_zero()) {
+        _add_earnings(earned);
+        caps_changed.emit();
+    }
+
+    report.elapsed = seconds;
+    report.earned = earned;
+    report.returned = returned;
+    report.should_popup =
+        report.clock_issue || ((!earned.is_zero() || returned) && seconds >= economy.offline_popup_seconds);
+    return report;
+}
+
+std::string GameSim::offline_summary(const std::optional<OfflineReport>& report) const {
+    if (!report) return "";
+    std::vector<std::string> lines;
+    if (report->clock_issue) {
+        lines.emplace_back(report->raw_elapsed < 0
+                               ? "The device clock moved backward, so offline time was ignored."
+                               : "The recorded absence was too long to trust, so offline earnings were limited.");
+    }
+    const std::int64_t away = report->elapsed;
+    const bool earned_caps = away > 0 && !report->earned.is_zero();
+    const std::string away_text = Formulas::format_duration(static_cast<double>(away));
+    if (earned_caps && report->returned) {
+        lines.push_back(fmt::sprintf(
+            "While you were away for %s, your ventures earned %s and returned copies to earlier ventures.",
+            away_text, format_caps(report->earned)));
+    } else if (earned_caps) {
+        lines.push_back(fmt::sprintf("While you were away for %s, your ventures earned %s.", away_text,
+                                     format_caps(report->earned)));
+    } else if (away > 0 && report->returned) {
+        lines.push_back(fmt::sprintf(
+            "While you were away for %s, your ventures returned copies to earlier ventures.", away_text));
+    }
+    if (report->capped) {
+        const double cap = static_cast<double>(_config().economy.offline_cap_seconds);
+        lines.push_back(fmt::sprintf("Offline earnings are capped at %s.", Formulas::format_duration(cap)));
+    }
+    std::string summary;
+    for (const std::string& line : lines) {
+        if (!summary.empty()) summary += '\n';
+        summary += line;
+    }
+    return summary;
+}
+
+}  // namespace dd

@@ -1,0 +1,147 @@
+#pragma once
+// A whole game for one test: temp data directory, hand-moved clock, recording mixer, and the four services
+// built in the start order. Everything the game sent out (notices, signals, sounds, quits) is written down.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/environment.h"
+#include "platform/manual_clock.h"
+#include "platform/recording_mixer.h"
+#include "services/config_db.h"
+#include "services/game_sim.h"
+#include "services/save_system.h"
+#include "services/sound_board.h"
+
+namespace dd::testing {
+
+inline std::filesystem::path game_content(const std::string& name) {
+    return std::filesystem::path(DD_FIXTURES_DIR) / "game" / name;
+}
+
+inline std::filesystem::path shipped_content() { return std::filesystem::path(DD_SOURCE_DIR); }
+
+struct Notice {
+    std::string message;
+    std::string kind;
+    bool operator==(const Notice&) const = default;
+};
+
+// The four services and what they sent out. Built in the start order; the game's start hook is left to the test.
+class GameWorld {
+public:
+    GameWorld(const std::filesystem::path& content_root, const std::filesystem::path& data_dir, ManualClock& clock,
+              bool isolated)
+        : environment_(make_environment(data_dir, isolated)),
+          config(content_root),
+          saves(catalogue_then_environment(), clock),
+          sound(mixer, clock),
+          game(config, saves, sound, clock, [this] { ++quits; }) {
+        game.notice.connect([this](const std::string& message, const std::string& kind) {
+            notices.push_back({message, kind});
+        });
+        game.state_changed.connect([this] { signals.emplace_back("state_changed"); });
+        game.caps_changed.connect([this] { signals.emplace_back("caps_changed"); });
+        game.offline_ready.connect([this](const OfflineReport& report) {
+            signals.emplace_back("offline_ready");
+            offline_reports.push_back(report);
+        });
+    }
+
+    // The effect sounds the board accepted since the last forget().
+    std::vector<std::string> sounds() const { return mixer.started_on("SFX"); }
+    // Starts a fresh record of what the game sends out.
+    void forget() {
+        notices.clear();
+        signals.clear();
+        offline_reports.clear();
+        mixer.clear();
+    }
+
+private:
+    // The catalogue loads before the save store starts, as in the program.
+    const FixedEnvironment& catalogue_then_environment() {
+        config.load_all();
+        return environment_;
+    }
+    static FixedEnvironment make_environment(const std::filesystem::path& data_dir, bool isolated) {
+        FixedEnvironment environment;
+        environment.data_dir = data_dir;
+        if (isolated) environment.user_args = {"--test"};
+        return environment;
+    }
+
+    FixedEnvironment environment_;
+
+public:
+    ConfigDatabase config;
+    SaveSystem saves;
+    RecordingMixer mixer;
+    SoundBoard sound;
+    GameSim game;
+
+    std::vector<Notice> notices;
+    std::vector<std::string> signals;
+    std::vector<OfflineReport> offline_reports;
+    int quits = 0;
+};
+
+// A test that owns a data directory and a clock across any number of boots of the game.
+class GameTest : public ::testing::Test {
+protected:
+    static constexpr std::int64_t START_UNIX = 1'800'000'000;
+
+    GameTest() : clock(START_UNIX) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        data_dir = std::filesystem::temp_directory_path() /
+                   ("dd_game_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                    std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::remove_all(data_dir);
+        std::filesystem::create_directories(data_dir);
+    }
+    ~GameTest() override {
+        world.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(data_dir, ignored);
+    }
+
+    // Builds the services on `content_root` without starting the game.
+    GameWorld& build(const std::filesystem::path& content_root = game_content("basic"), bool isolated = false) {
+        world.reset();  // the previous game goes first, as when the program ends
+        world = std::make_unique<GameWorld>(content_root, data_dir, clock, isolated);
+        return *world;
+    }
+    // Builds the services and runs the game's start hook, as the program does at launch.
+    GameWorld& boot(const std::filesystem::path& content_root = game_content("basic"), bool isolated = false) {
+        GameWorld& built = build(content_root, isolated);
+        built.game.start();
+        return built;
+    }
+
+    GameSim& game() { return world->game; }
+    BusinessRuntime& venture(const std::string& id) { return *world->game.runtimes.find(id); }
+
+    std::string read_file(const std::string& name) const {
+        std::ifstream in(data_dir / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void write_file(const std::string& name, const std::string& text) const {
+        std::ofstream(data_dir / name, std::ios::binary) << text;
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(data_dir / name); }
+
+    std::filesystem::path data_dir;
+    ManualClock clock;
+    std::unique_ptr<GameWorld> world;
+};
+
+}  // namespace dd::testing

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "game_fixture.h"
+
+namespace dd::testing {
+namespace {
+
+class GameChainTest : public GameTest {
+protected:
+    void SetUp() override { boot(); }
+
+    void own(const std::string& id, double copies) {
+        venture(id).owned = BigNum::from_float(copies);
+        venture(id).bought = BigNum::from_float(copies);
+    }
+    ManagerRecord& clerk(const std::string& id) {
+        for (ManagerRecord& manager : world->config.managers) {
+            if (manager.id == id) return manager;
+        }
+        throw std::logic_error("no such clerk in the fixture");
+    }
+    UpgradeRecord& upgrade(const std::string& id) {
+        for (UpgradeRecord& record : world->config.upgrades) {
+            if (record.id == id) return record;
+        }
+        throw std::logic_error("no such upgrade in the fixture");
+    }
+};
+
+TEST_F(GameChainTest, BoughtCopiesKeepTheNextVentureUnlocked) {
+    EXPECT_TRUE(game().is_unlocked("scrap"));
+    EXPECT_FALSE(game().is_unlocked("water"));
+    EXPECT_EQ(game().unlock_reason("water"), "Own 1 Scrap Heap to unlock.");
+
+    own("scrap", 1);
+    EXPECT_TRUE(game().is_unlocked("water"));
+    venture("scrap").owned = BigNum();  // spent on a water stand; bought remembers
+    EXPECT_TRUE(game().is_unlocked("water"));
+    EXPECT_EQ(game().unlock_reason("water"), "");
+
+    EXPECT_EQ(game().unlock_reason("mill"), "Own 25 Water Stand to unlock.");
+    venture("water").owned = BigNum::from_int(25);  // returned copies unlock as well
+    EXPECT_TRUE(game().is_unlocked("mill"));
+}
+
+TEST_F(GameChainTest, IdsOutsideTheChainGetNeutralAnswers) {
+    game().purchased.insert("global_revenue_1");
+    GameSim& g = game();
+    EXPECT_FALSE(g.is_unlocked("nowhere"));
+    EXPECT_EQ(g.unlock_reason("nowhere"), "");
+    EXPECT_EQ(g.unlock_reason("scrap"), "");
+    EXPECT_EQ(g.previous_id("nowhere"), "");
+    EXPECT_EQ(g.previous_id("scrap"), "");
+    EXPECT_EQ(g.previous_id("mill"), "water");
+    EXPECT_FALSE(g.pays_caps("nowhere"));
+    EXPECT_TRUE(g.pays_caps("scrap"));
+    EXPECT_FALSE(g.pays_caps("water"));
+    EXPECT_TRUE(g.pays_caps("network"));
+    EXPECT_DOUBLE_EQ(g.milestone_multiplier("nowhere"), 1.0);
+    EXPECT_DOUBLE_EQ(g.flat_revenue_multiplier("nowhere"), 2.0);  // only the global effects
+    EXPECT_EQ(g.next_milestone("nowhere"), -1);
+    EXPECT_EQ(g.return_per_copy("nowhere"), 0);
+    EXPECT_TRUE(g.cycle_return("nowhere", 3).is_zero());
+    EXPECT_EQ(g._discount_percent("nowhere"), 0);
+}
+
+TEST_F(GameChainTest, MilestonesFollowTheCopiesHeldAndTheOverrides) {
+    struct Case {
+        const char* id;
+        double owned;
+        double milestone;
+        std::int64_t next;
+    };
+    const std::vector<Case> cases = {
+        {"scrap", 24, 1.0, 25},  {"scrap", 25, 2.0, 50},   {"scrap", 50, 4.0, 100}, {"scrap", 100, 8.0, -1},
+        {"mill", 25, 3.0, 50},   {"mill", 50, 9.0, 100},   // only multipliers overridden
+        {"network", 25, 2.0, 50},                          // an empty override changes nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.owned));
+        own(c.id, c.owned);
+        EXPECT_DOUBLE_EQ(game().milestone_multiplier(c.id), c.milestone);
+        EXPECT_EQ(game().next_milestone(c.id), c.next);
+    }
+}
+
+TEST_F(GameChainTest, UpgradesMultiplyTheirOwnVentureOrAll) {
+    own("scrap", 25);
+    own("water", 25);
+    game().purchased.insert("scrap_revenue_1");
+    EXPECT_DOUBLE_EQ(game().flat_revenue_multiplier("scrap"), 4.0);
+    EXPECT_DOUBLE_EQ(game().flat_revenue_multiplier("water"), 2.0);
+
+    EXPECT_DOUBLE_EQ(game().cycle_duration("scrap"), 0.6);
+    game().purchased.insert("scrap_speed_1");
+    EXPECT_DOUBLE_EQ(game().cycle_duration("scrap"), 0.3);
+    game().purchased.insert("global_speed_1");
+    EXPECT_DOUBLE_EQ(game().flat_speed_multiplier("scrap"), 4.0);
+    EXPECT_DOUBLE_EQ(game().cycle_duration("water"), 1.5);
+
+    EXPECT_DOUBLE_EQ(game().core_potency(), 1.0);
+    game().purchased.insert("core_potency_1");
+    EXPECT_DOUBLE_EQ(game().core_potency(), 2.0);
+    EXPECT_TRUE(game().core_factor().matches_int(1));  // no cores held
+    game().cores = BigNum::from_int(5);
+    EXPECT_TRUE(game().core_factor().eq_approx(BigNum::from_float(1.2)));
+    game().purchased.insert("seed_fund");
+    EXPECT_DOUBLE_EQ(game().starting_caps_multiplier(), 10.0);
+}
+
+TEST_F(GameChainTest, PricesStayFlatAndOnlyTheHiredClerkCutsThem) {
+    own("scrap", 999);
+    EXPECT_TRUE(game()._unit_cost("scrap").matches_int(4));
+    EXPECT_TRUE(game()._copy_unit_cost("water").matches_int(60));
+    EXPECT_TRUE(game()._copy_unit_cost("network").matches_int(400));
+
+    game().hired_managers = {"clerk_scrap", "clerk_water", "clerk_network"};
+    EXPECT_TRUE(game()._unit_cost("scrap").eq_approx(BigNum::from_float(3.8)));
+    EXPECT_TRUE(game()._unit_cost("water").matches_int(57));
+    EXPECT_EQ(game()._unit_cost("water").cmp(BigNum::from_int(57)), 0);
+    EXPECT_TRUE(game()._copy_unit_cost("water").matches_int(57));
+    EXPECT_TRUE(game()._copy_unit_cost("network").matches_int(380));
+    EXPECT_TRUE(game()._unit_cost("mill").matches_int(1000));  // no clerk of its own
+}
+
+TEST_F(GameChainTest, DiscountPercentRoundsAndStaysBelowAHundred) {
+    struct Case {
+        double discount;
+        int percent;
+        double price_of_four;
+    };
+    const std::vector<Case> cases = {{0.05, 5, 3.8}, {0.999, 99, 0.04}, {0.004, 0, 4.0}, {0.125, 13, 3.48}};
+    game().hired_managers.insert("clerk_scrap");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.discount);
+        clerk("clerk_scrap").discount = c.discount;
+        EXPECT_EQ(game()._discount_percent("scrap"), c.percent);
+        EXPECT_TRUE(game()._unit_cost("scrap").eq_approx(BigNum::from_float(c.price_of_four)));
+    }
+    EXPECT_TRUE(game()._discounted(std::nullopt, "scrap").is_zero());
+    // Past the whole-number path the discount still applies.
+    EXPECT_TRUE(game()._discounted(BigNum(4.0, 30), "scrap").eq_approx(BigNum(3.48, 30)));
+}
+
+TEST_F(GameChainTest, CopyCostRaisesToWholeCopies) {
+    struct Case {
+        std::optional<BigNum> amount;
+        std::int64_t copies;
+    };
+    const std::vector<Case> cases = {
+        {BigNum::from_int(15), 15},     {BigNum::from_float(14.25), 15}, {BigNum::from_float(14.9999995), 15},
+        {BigNum::from_float(0.3), 1},   {BigNum(), 0},                   {std::nullopt, 0},
+        {BigNum::from_int(-4), 0},      {BigNum(1.0, 19), -1},           {BigNum(9.5, 18), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount ? c.amount->to_display() : "absent");
+        EXPECT_EQ(GameSim::copy_cost(c.amount), c.copies);
+    }
+}
+
+TEST_F(GameChainTest, ReturnsFollowTheCopyPriceAndTheClerk) {
+    EXPECT_EQ(game().return_per_copy("scrap"), 0);
+    EXPECT_EQ(game().return_per_copy("water"), 15);
+    EXPECT_EQ(game().return_per_copy("network"), 100);
+    game().hired_managers = {"clerk_water", "clerk_network"};
+    EXPECT_EQ(game().return_per_copy("network"), 95);
+    EXPECT_EQ(game().return_per_copy("water"), 15);  // 14.25 raised
+    world->config.economy.previous_return_ratio = 0.0;
+    EXPECT_EQ(game().return_per_copy("network"), 0);
+}
+
+TEST_F(GameChainTest, CycleReturnMultipliesAndNeverFloorsToNothing) {
+    own("water", 10);
+    game().cores = BigNum::from_int(5);
+    game().purchased.insert("water_revenue_1");
+    game().purchased.insert("core_potency_1");
+    world->config.economy.core_bonus_per_core = 0.01;  // factor 1 + 5 x 0.01 x 2 = 1.1
+    EXPECT_TRUE(game().cycle_return("water", 2).matches_int(660));  // floor(15 x 2 x 1.1) = 33 each
+    EXPECT_TRUE(game().cycle_return("water", 0).is_zero());
+
+    upgrade("water_revenue_1").effects[0].multiplier = 0.05;  // 15 x 0.05 x 1.1 floors to 0
+    EXPECT_TRUE(game().cycle_return("water", 1).matches_int(150));
+}
+
+TEST_F(GameChainTest, HugeCountsStayPositiveAndLarge) {
+    own("water", 1e20);
+    const BigNum returned = game().cycle_return("water", 1);
+    EXPECT_FALSE(returned.is_negative());
+    EXPECT_TRUE(returned.gt(BigNum(1.0, 18)));
+
+    own("network", 1e30);
+    const BigNum payout = game().cycle_payout("network");
+    EXPECT_FALSE(payout.is_zero());
+    EXPECT_GT(payout.e(), 30);
+
+    own("scrap", 1e300);
+    venture("scrap").owned = venture("scrap").owned.mul(BigNum(1.0, 300));
+    EXPECT_GT(game().caps_per_second().e(), 590);
+}
+
+TEST_F(GameChainTest, PotentialIncomeCountsOnlyTheCapsPayingEnds) {
+    own("water", 1000);
+    own("mill", 1000);
+    EXPECT_TRUE(game().caps_per_second().is_zero());
+    own("scrap", 3);  // stopped, still counted: 3 caps per 0.6 s
+    EXPECT_TRUE(game().caps_per_second().eq_approx(BigNum::from_int(5)));
+    own("network", 2);  // 10000 caps per 10 s
+    EXPECT_TRUE(game().caps_per_second().eq_approx(BigNum::from_int(1005)));
+}
+
+}  // namespace
+}  // namespace dd::testing
