@@ -1,0 +1,10 @@
+# Runs SIM with ARGS; passes when the exit code is EXPECTED_EXIT and stdout+stderr match PATTERN.
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND ${SIM} ${args} RESULT_VARIABLE exit_code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(STRIP "${out}${err}" text)
+if(NOT exit_code STREQUAL EXPECTED_EXIT)
+  message(FATAL_ERROR "exit code ${exit_code}, expected ${EXPECTED_EXIT}; output:\n${text}")
+endif()
+if(NOT text MATCHES "${PATTERN}")
+  message(FATAL_ERROR "output does not match '${PATTERN}':\n${text}")
+endif()
