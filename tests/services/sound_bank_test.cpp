@@ -98,13 +98,15 @@ TEST(SoundBank, ChordsTakeOnlyTheLevelsOfTheirNotes) {
 }
 
 TEST(SoundBank, SweepRisesInPitch) {
-    const SoundBuffer& sound = find_sound(render_sound_bank(), "prestige");
+    const std::vector<NamedSound> bank = render_sound_bank();
+    const SoundBuffer& sound = find_sound(bank, "prestige");
     const int tenth = sound.frames() / 10;
     EXPECT_GT(sign_changes(sound, sound.frames() - tenth, sound.frames()), 3 * sign_changes(sound, 0, tenth));
 }
 
 TEST(SoundBank, HumIsASmoothPulseThatLoopsOverItsWholeLength) {
-    const SoundBuffer& sound = find_sound(render_sound_bank(), "hum");
+    const std::vector<NamedSound> bank = render_sound_bank();
+    const SoundBuffer& sound = find_sound(bank, "hum");
     ASSERT_TRUE(sound.loop.has_value());
     EXPECT_EQ(sound.loop->begin, 0);
     EXPECT_EQ(sound.loop->end, 44100);
