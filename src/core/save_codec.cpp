@@ -52,6 +52,13 @@ bool exceeds_limits(std::string_view text) {
     return false;
 }
 
+// True when the value nests more than `levels` lists or objects; looks no deeper than that.
+bool deeper_than(const Json& value, std::size_t levels) {
+    if (!value.is_structured()) return false;
+    if (levels == 0) return true;
+    return std::any_of(value.begin(), value.end(), [&](const Json& child) { return deeper_than(child, levels - 1); });
+}
+
 // Reads a list of ids: non-empty texts, each once. A repeat is dropped quietly; any other element is damage.
 std::vector<std::string> read_id_list(const Json* raw, bool& repaired) {
     std::vector<std::string> ids;
@@ -189,8 +196,12 @@ SaveDecodeResult SaveCodec::normalize(const Json& raw, const std::vector<std::st
 
     const Json* unknown = member(raw, "unknown");
     data.unknown = unknown && unknown->is_object() ? *unknown : Json::object();
-    for (const auto& [key, value] : raw.items())
-        if (!is_known_key(key)) data.unknown[key] = value;
+    // A stray member moves one level down into "unknown"; one that would then be too deep to read back is dropped.
+    for (const auto& [key, value] : raw.items()) {
+        if (is_known_key(key)) continue;
+        if (deeper_than(value, MAX_DEPTH - 2)) result.repaired = true;
+        else data.unknown[key] = value;
+    }
 
     if (const Json* extras = member(raw, "business_extras"); extras && extras->is_object())
         for (const auto& [id, value] : extras->items()) data.business_extras.insert(id, value);

@@ -24,6 +24,8 @@ SaveDecodeResult decode_edited(const std::function<void(Json&)>& edit, const std
     return SaveCodec::decode(raw.dump(), known);
 }
 
+std::string nested_lists(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 struct FatalCase {
     const char* name;
     std::string text;
@@ -40,7 +42,7 @@ TEST(SaveCodecDecode, RefusesUnusableFilesWithTheirMessage) {
         {"not json", "NOT JSON", "Save is not a JSON object."},
         {"a list", "[1, 2]", "Save is not a JSON object."},
         {"number overflow", "{\"schema\": 1e400}", "Save is not a JSON object."},
-        {"nested too deep", std::string(513, '[') + std::string(513, ']'), "Save is not a JSON object."},
+        {"nested too deep", "{\"schema\": 1, \"x\": " + nested_lists(SaveCodec::MAX_DEPTH) + "}", "Save is not a JSON object."},
         {"no schema", edited([](Json& j) { j.erase("schema"); }), "Save is missing a schema version."},
         {"schema as text", edited([](Json& j) { j["schema"] = "1"; }), "Save schema is not a number."},
         {"newer schema", edited([](Json& j) { j["schema"] = 99; }), "Save was written by a newer version of the game."},
@@ -68,10 +70,17 @@ TEST(SaveCodecDecode, RefusesOversizedTextWithoutParsingIt) {
     EXPECT_EQ(SaveCodec::decode(huge, KNOWN).error, "Save is not a JSON object.");
 }
 
-TEST(SaveCodecDecode, AcceptsNestingUpToTheLimit) {
+// A stray member moves one level down on the next save; whatever is kept must still read back.
+TEST(SaveCodecDecode, AcceptsNestingUpToTheLimitAndKeepsWhatReadsBack) {
     Json raw = minimal_save();
-    raw["unknown"] = {{"deep", Json::parse(std::string(510, '[') + std::string(510, ']'))}};
-    EXPECT_TRUE(SaveCodec::decode(raw.dump(), KNOWN).ok);
+    raw["kept"] = Json::parse(nested_lists(SaveCodec::MAX_DEPTH - 2));
+    raw["too_deep_once_moved"] = Json::parse(nested_lists(SaveCodec::MAX_DEPTH - 1));
+    const SaveDecodeResult result = SaveCodec::decode(raw.dump(), KNOWN);
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.repaired);
+    EXPECT_TRUE(result.data.unknown.contains("kept"));
+    EXPECT_FALSE(result.data.unknown.contains("too_deep_once_moved"));
+    EXPECT_TRUE(SaveCodec::decode(SaveCodec::encode(result.data), KNOWN).ok);
 }
 
 struct RepairCase {
