@@ -25,3 +25,20 @@ test: build
 bench: PRESET := default
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 $(BENCH_ARGS) || exit 1; done
+
+# Every fuzz target runs for FUZZ_SECONDS over a work corpus seeded from fuzz/corpus/<name>; the committed seeds are
+# only read; fuzz/<name>.dict, when present, gives the fuzzer the tokens of the format. Findings go to build/fuzz/artifacts.
+FUZZ_SECONDS ?= 60
+FUZZ_BUILD   := build/fuzz
+fuzz: bootstrap
+	@cmake --preset fuzz >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@mkdir -p $(FUZZ_BUILD)/artifacts
+	@for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
+	  name=$$(basename $$f _fuzz); work=$(FUZZ_BUILD)/corpus-work/$$name; \
+	  mkdir -p $$work; if [ -d fuzz/corpus/$$name ]; then cp fuzz/corpus/$$name/* $$work/; fi; \
+	  dict=; if [ -f fuzz/$$name.dict ]; then dict=-dict=fuzz/$$name.dict; fi; \
+	  echo "== $$name: $(FUZZ_SECONDS) s"; \
+	  $$f $$dict -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$name- $$work \
+	    || exit 1; \
+	done
