@@ -32,7 +32,9 @@ SoundBuffer render(double duration, double volume, const Wave& wave) {
 }
 
 double tone(double frequency, double t) {
-    return std::sin(2.0 * std::numbers::pi * frequency * t) >= 0.0 ? 1.0 : -1.0;
+    // sin(2*pi*p) >= 0 exactly in the first half of each period of p; the fraction is much cheaper than the sine.
+    const double phase = frequency * t;
+    return phase - std::floor(phase) <= 0.5 ? 1.0 : -1.0;
 }
 
 double chord(std::initializer_list<double> frequencies, double t) {
@@ -47,7 +49,12 @@ double sweep(double from, double to, double t, double duration) {
 }
 
 double hum(double t) {
-    return 0.65 * std::sin(2.0 * std::numbers::pi * 55.0 * t) + 0.35 * std::sin(2.0 * std::numbers::pi * 82.5 * t);
+    // 55 and 82.5 Hz are twice and three times 27.5 Hz, so one sine and cosine of that gives both:
+    // sin(2a) = 2 sin(a) cos(a) and sin(3a) = 3 sin(a) - 4 sin(a)^3. Half the cost of two sines, where start-up spends most.
+    const double a = 2.0 * std::numbers::pi * 27.5 * t;
+    const double s = std::sin(a);
+    const double c = std::cos(a);
+    return 0.65 * (2.0 * s * c) + 0.35 * (3.0 * s - 4.0 * s * s * s);
 }
 
 }  // namespace dd::synth
