@@ -60,18 +60,32 @@ Wav read_wav(const fs::path& path) {
     return wav;
 }
 
-// A fresh folder with an OpenAL Soft configuration naming the driver, made the process's configuration.
-fs::path configure_openal(const std::string& driver_lines) {
-    std::string pattern = (fs::temp_directory_path() / "dustmarch-openal-XXXXXX").string();
-    const fs::path folder = mkdtemp(pattern.data());
-    const fs::path conf = folder / "alsoft.conf";
-    std::ofstream(conf) << "[general]\n" << driver_lines << "\n"
-                        << "channels=mono\nsample-type=int16\nfrequency=22050\noutput-limiter=false\ndither=false\n"
-                        << "[wave]\nfile=" << (folder / "out.wav").string() << "\n";
-    setenv("ALSOFT_CONF", conf.c_str(), 1);
-    setenv("ALSOFT_LOGLEVEL", "0", 1);
-    return folder;
-}
+// A fresh folder with an OpenAL Soft configuration naming the driver, made the process's configuration;
+// the folder goes when the scenario ends.
+class OpenAlConfig {
+public:
+    explicit OpenAlConfig(const std::string& driver_line) {
+        std::string pattern = (fs::temp_directory_path() / "dustmarch-openal-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        const fs::path conf = folder_ / "alsoft.conf";
+        std::ofstream(conf) << "[general]\n" << driver_line << "\n"
+                            << "channels=mono\nsample-type=int16\nfrequency=22050\noutput-limiter=false\ndither=false\n"
+                            << "[wave]\nfile=" << output().string() << "\n";
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
+        setenv("ALSOFT_LOGLEVEL", "0", 1);
+    }
+    ~OpenAlConfig() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    OpenAlConfig(const OpenAlConfig&) = delete;
+    OpenAlConfig& operator=(const OpenAlConfig&) = delete;
+
+    fs::path output() const { return folder_ / "out.wav"; }
+
+private:
+    fs::path folder_;
+};
 
 [[noreturn]] void finish(const std::string& problem) {
     std::fputs(problem.c_str(), stderr);
@@ -79,7 +93,7 @@ fs::path configure_openal(const std::string& driver_lines) {
 }
 
 std::string buy_through_the_wave_writer() {
-    const fs::path folder = configure_openal("drivers=wave");
+    const OpenAlConfig config("drivers=wave");
     {
         std::unique_ptr<Mixer> mixer = OpenAlMixer::open();
         if (!dynamic_cast<OpenAlMixer*>(mixer.get())) return "the wave device did not open";
@@ -90,8 +104,7 @@ std::string buy_through_the_wave_writer() {
         // The wave writer renders in real time.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
-    const Wav wav = read_wav(folder / "out.wav");
-    fs::remove_all(folder);
+    const Wav wav = read_wav(config.output());
     if (wav.channels != 1 || wav.bits != 16 || wav.rate != 22050) return "unexpected output format";
 
     std::size_t first = 0;
@@ -114,7 +127,7 @@ std::string buy_through_the_wave_writer() {
 }
 
 std::string board_on_the_null_device() {
-    configure_openal("drivers=null");
+    const OpenAlConfig config("drivers=null");
     std::unique_ptr<Mixer> mixer = OpenAlMixer::open();
     if (!dynamic_cast<OpenAlMixer*>(mixer.get())) return "the null device did not open";
     ManualClock clock;
@@ -133,7 +146,7 @@ std::string board_on_the_null_device() {
 }
 
 std::string falls_back_without_a_device() {
-    configure_openal("drivers=no-such-driver");
+    const OpenAlConfig config("drivers=no-such-driver");
     std::unique_ptr<Mixer> mixer = OpenAlMixer::open();
     if (!dynamic_cast<SilentMixer*>(mixer.get())) return "no silent mixer without a device";
     ManualClock clock;
