@@ -1,0 +1,154 @@
+// Buying copies of a venture, and the paying operations that hiring and upgrades share.
+#include <algorithm>
+
+#include <fmt/printf.h>
+
+#include "core/formulas.h"
+#include "services/game_sim.h"
+
+namespace dd {
+
+namespace {
+
+// Below this a balance is dust: a remainder of rounding, never money the player could see.
+constexpr double DUST_LOG10 = -6.0;
+
+bool is_cores(const std::string& currency) { return currency == "cores"; }
+bool is_caps(const std::string& currency) { return currency == "caps" || currency.empty(); }
+
+}  // namespace
+
+BuyQuote GameSim::quote_buy(const std::string& business_id) const {
+    BuyQuote quote;
+    quote.venture_id = previous_id(business_id);
+    const BusinessRuntime* runtime = runtimes.find(business_id);
+    if (runtime == nullptr) return quote;
+
+    const bool pays_copies = !quote.venture_id.empty();
+    const BigNum base = _unit_cost(business_id);
+    const BigNum copy_unit = pays_copies ? _copy_unit_cost(business_id) : BigNum();
+    if (!is_unlocked(business_id)) {
+        quote.reason = "locked";
+        quote.cost = base;
+        quote.venture_cost = copy_unit;
+        return quote;
+    }
+
+    const BusinessRuntime* previous = runtimes.find(quote.venture_id);
+    const std::int64_t search = _config().economy.max_buy_search;
+    std::int64_t qty = buy_preset;
+    if (buy_preset < 0) {
+        qty = Formulas::max_flat(base, caps, search);
+        if (pays_copies) {
+            const BigNum held = previous != nullptr ? previous->owned : BigNum();
+            qty = std::min(qty, Formulas::max_flat(copy_unit, held, search));
+        }
+    }
+    if (qty <= 0) {
+        // Nothing to buy: quote one copy so the card can say what is short for it.
+        quote.reason = "broke";
+        quote.cost = base;
+        quote.venture_cost = copy_unit;
+        quote.gap = _price_gap(base, quote.venture_id, copy_unit);
+        return quote;
+    }
+
+    quote.qty = qty;
+    quote.cost = Formulas::flat_cost(base, qty);
+    quote.venture_cost = pays_copies ? Formulas::flat_cost(copy_unit, qty) : BigNum();
+    quote.gap = _price_gap(quote.cost, quote.venture_id, quote.venture_cost);
+    quote.can = quote.gap.empty();
+    quote.reason = quote.can ? "" : "broke";
+    return quote;
+}
+
+std::string GameSim::_price_gap(const std::optional<BigNum>& cost, const std::string& venture_id,
+                                const std::optional<BigNum>& venture_cost) const {
+    const bool caps_short = cost.has_value() && !caps.gte(*cost);
+    bool copies_short = false;
+    if (!venture_id.empty() && venture_cost.has_value() && !venture_cost->is_zero()) {
+        const BusinessRuntime* previous = runtimes.find(venture_id);
+        copies_short = previous == nullptr || !previous->owned.gte(*venture_cost);
+    }
+    if (caps_short && copies_short) return "both";
+    if (caps_short) return "caps";
+    if (copies_short) return "venture";
+    return "";
+}
+
+std::string GameSim::_short_price_notice(const BuyQuote& quote) const {
+    if (quote.gap == "both") {
+        return fmt::sprintf("Not enough %s and %s.", _currency_label("caps"), _currency_label(quote.venture_id));
+    }
+    if (quote.gap == "venture") return fmt::sprintf("Not enough %s.", _currency_label(quote.venture_id));
+    return fmt::sprintf("Not enough %s.", _currency_label("caps"));
+}
+
+bool GameSim::try_buy(const std::string& business_id) {
+    const BuyQuote quote = quote_buy(business_id);
+    if (!quote.can) {
+        _play("deny");
+        _notify(quote.reason == "locked" ? "That venture is still locked." : _short_price_notice(quote), "bad");
+        return false;
+    }
+
+    const double before = milestone_multiplier(business_id);
+    _pay("caps", quote.cost);
+    if (BusinessRuntime* previous = runtimes.find(quote.venture_id)) {
+        // Spending takes whole copies and never lowers `bought`, which keeps this venture unlocked.
+        const BigNum left = previous->owned.sub(quote.venture_cost).floored();
+        previous->owned = left.is_negative() ? BigNum() : left;
+    }
+    BusinessRuntime& runtime = *runtimes.find(business_id);
+    const BigNum added = BigNum::from_int(quote.qty);
+    runtime.owned = runtime.owned.add(added);
+    runtime.bought = runtime.bought.add(added);
+    if (runtime.has_manager && !runtime.running) {
+        runtime.running = true;
+        runtime.progress = 0.0;
+    }
+
+    if (milestone_multiplier(business_id) > before + 0.001) {
+        _play("upgrade");
+        _notify("Ownership milestone reached.", "good");
+    } else {
+        _play("buy");
+    }
+    save_now();
+    state_changed.emit();
+    caps_changed.emit();
+    return true;
+}
+
+bool GameSim::can_pay(const std::string& currency, const std::optional<BigNum>& cost) const {
+    return cost.has_value() && _balance(currency).gte(*cost);
+}
+
+BigNum GameSim::_balance(const std::string& currency) const {
+    if (is_cores(currency)) return cores;
+    if (is_caps(currency)) return caps;
+    return BigNum();
+}
+
+void GameSim::_pay(const std::string& currency, const BigNum& cost) {
+    if (is_cores(currency)) {
+        _spend_cores(cost);
+    } else if (is_caps(currency)) {
+        _spend_caps(cost);
+    }
+}
+
+void GameSim::_spend_caps(const BigNum& cost) { caps = _scrub(caps.sub(cost)); }
+
+void GameSim::_spend_cores(const BigNum& cost) {
+    cores = _scrub(cores.sub(cost));
+    cores_spent = cores_spent.add(cost);
+}
+
+BigNum GameSim::_scrub(const std::optional<BigNum>& value) {
+    if (!value.has_value() || value->is_negative()) return BigNum();
+    if (!value->is_zero() && value->log10_value() < DUST_LOG10) return BigNum();
+    return *value;
+}
+
+}  // namespace dd
