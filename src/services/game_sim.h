@@ -187,13 +187,17 @@ public:
 private:
     // The products of the bought upgrades' effects, gathered in one walk so that a whole frame asks once.
     struct UpgradeEffects {
+        struct Own {
+            double revenue = 1.0;
+            double speed = 1.0;
+        };
         double global_revenue = 1.0;
         double global_speed = 1.0;
         double core_potency = 1.0;
-        std::vector<double> revenue;  // per chain position: the venture's own revenue effects
-        std::vector<double> speed;    // per chain position: the venture's own speed effects
+        std::vector<Own> own;  // per chain position: the venture's own effects
     };
-    UpgradeEffects _upgrade_effects() const;
+    // With a focus only that venture's own effects are gathered, which a single question needs.
+    UpgradeEffects _upgrade_effects(std::optional<std::size_t> focus = std::nullopt) const;
     template <typename Visit>
     void _for_each_bought_effect(Visit&& visit) const;
     BigNum _core_factor_with(double potency) const;
@@ -202,6 +206,7 @@ private:
     const BusinessRuntime* _runtime_at(std::size_t index) const;
     double _milestone_multiplier_at(std::size_t index) const;
     double _revenue_multiplier_at(std::size_t index, const UpgradeEffects& effects) const;
+    double _speed_multiplier_at(std::size_t index, const UpgradeEffects& effects) const;
     double _cycle_duration_at(std::size_t index, const UpgradeEffects& effects) const;
     BigNum _cycle_payout_at(std::size_t index, const UpgradeEffects& effects, const BigNum& factor) const;
     BigNum _cycle_return_at(std::size_t index, std::int64_t cycles, const UpgradeEffects& effects,

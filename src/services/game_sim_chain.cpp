@@ -84,23 +84,28 @@ void GameSim::_for_each_bought_effect(Visit&& visit) const {
     }
 }
 
-GameSim::UpgradeEffects GameSim::_upgrade_effects() const {
+GameSim::UpgradeEffects GameSim::_upgrade_effects(std::optional<std::size_t> focus) const {
     const auto& chain = _config().businesses;
     UpgradeEffects effects;
-    effects.revenue.assign(chain.size(), 1.0);
-    effects.speed.assign(chain.size(), 1.0);
+    effects.own.assign(chain.size(), UpgradeEffects::Own{});
     _for_each_bought_effect([&](const EffectRecord& effect) {
-        if (effect.type == "global_revenue") {
+        const std::string_view type = effect.type;
+        if (type == "global_revenue") {
             effects.global_revenue *= effect.multiplier;
-        } else if (effect.type == "global_speed") {
+        } else if (type == "global_speed") {
             effects.global_speed *= effect.multiplier;
-        } else if (effect.type == "core_potency") {
+        } else if (type == "core_potency") {
             effects.core_potency *= effect.multiplier;
-        } else if (effect.type == "business_revenue" || effect.type == "business_speed") {
-            const std::ptrdiff_t target = _chain_index(effect.target);
+        } else if (type == "business_revenue" || type == "business_speed") {
+            std::ptrdiff_t target = -1;
+            if (!focus) {
+                target = _chain_index(effect.target);
+            } else if (chain[*focus].id == effect.target) {
+                target = static_cast<std::ptrdiff_t>(*focus);
+            }
             if (target < 0) return;
-            auto& products = effect.type == "business_revenue" ? effects.revenue : effects.speed;
-            products[static_cast<std::size_t>(target)] *= effect.multiplier;
+            UpgradeEffects::Own& own = effects.own[static_cast<std::size_t>(target)];
+            (type == "business_revenue" ? own.revenue : own.speed) *= effect.multiplier;
         }
     });
     return effects;
@@ -160,19 +165,25 @@ std::int64_t GameSim::next_milestone(const std::string& business_id) const {
 // ---- multipliers ----
 
 double GameSim::_revenue_multiplier_at(std::size_t index, const UpgradeEffects& effects) const {
-    return _milestone_multiplier_at(index) * effects.global_revenue * effects.revenue[index];
+    return _milestone_multiplier_at(index) * effects.global_revenue * effects.own[index].revenue;
 }
 
 double GameSim::flat_revenue_multiplier(const std::string& business_id) const {
-    const UpgradeEffects effects = _upgrade_effects();
     const std::ptrdiff_t index = _chain_index(business_id);
-    return index < 0 ? effects.global_revenue : _revenue_multiplier_at(static_cast<std::size_t>(index), effects);
+    if (index < 0) return _effect_product("global_revenue");
+    const auto position = static_cast<std::size_t>(index);
+    return _revenue_multiplier_at(position, _upgrade_effects(position));
+}
+
+double GameSim::_speed_multiplier_at(std::size_t index, const UpgradeEffects& effects) const {
+    return effects.global_speed * effects.own[index].speed;
 }
 
 double GameSim::flat_speed_multiplier(const std::string& business_id) const {
-    const UpgradeEffects effects = _upgrade_effects();
     const std::ptrdiff_t index = _chain_index(business_id);
-    return index < 0 ? effects.global_speed : effects.global_speed * effects.speed[static_cast<std::size_t>(index)];
+    if (index < 0) return _effect_product("global_speed");
+    const auto position = static_cast<std::size_t>(index);
+    return _speed_multiplier_at(position, _upgrade_effects(position));
 }
 
 // ---- cycle length and payout ----
@@ -181,7 +192,7 @@ double GameSim::_cycle_duration_at(std::size_t index, const UpgradeEffects& effe
     const BusinessRecord& business = _config().businesses[index];
     const BusinessRuntime* runtime = _runtime_at(index);
     const EconomySettings& economy = _config().economy;
-    return Formulas::cycle_duration(business.base_duration, effects.global_speed * effects.speed[index],
+    return Formulas::cycle_duration(business.base_duration, _speed_multiplier_at(index, effects),
                                     economy.min_cycle_seconds, runtime ? runtime->owned : BigNum(),
                                     economy.cycle_scale);
 }
@@ -189,7 +200,8 @@ double GameSim::_cycle_duration_at(std::size_t index, const UpgradeEffects& effe
 double GameSim::cycle_duration(const std::string& business_id) const {
     const std::ptrdiff_t index = _chain_index(business_id);
     if (index < 0) return Formulas::cycle_duration(0.0, 1.0, _config().economy.min_cycle_seconds);
-    return _cycle_duration_at(static_cast<std::size_t>(index), _upgrade_effects());
+    const auto position = static_cast<std::size_t>(index);
+    return _cycle_duration_at(position, _upgrade_effects(position));
 }
 
 BigNum GameSim::_cycle_payout_at(std::size_t index, const UpgradeEffects& effects, const BigNum& factor) const {
@@ -202,8 +214,9 @@ BigNum GameSim::_cycle_payout_at(std::size_t index, const UpgradeEffects& effect
 BigNum GameSim::cycle_payout(const std::string& business_id) const {
     const std::ptrdiff_t index = _chain_index(business_id);
     if (index < 0) return BigNum();
-    const UpgradeEffects effects = _upgrade_effects();
-    return _cycle_payout_at(static_cast<std::size_t>(index), effects, _core_factor_with(effects.core_potency));
+    const auto position = static_cast<std::size_t>(index);
+    const UpgradeEffects effects = _upgrade_effects(position);
+    return _cycle_payout_at(position, effects, _core_factor_with(effects.core_potency));
 }
 
 // ---- prices ----
@@ -285,9 +298,9 @@ BigNum GameSim::_cycle_return_at(std::size_t index, std::int64_t cycles, const U
 BigNum GameSim::cycle_return(const std::string& business_id, std::int64_t cycles) const {
     const std::ptrdiff_t index = _chain_index(business_id);
     if (index < 0 || cycles <= 0) return BigNum();
-    const UpgradeEffects effects = _upgrade_effects();
-    return _cycle_return_at(static_cast<std::size_t>(index), cycles, effects,
-                            _core_factor_with(effects.core_potency));
+    const auto position = static_cast<std::size_t>(index);
+    const UpgradeEffects effects = _upgrade_effects(position);
+    return _cycle_return_at(position, cycles, effects, _core_factor_with(effects.core_potency));
 }
 
 // ---- potential income ----

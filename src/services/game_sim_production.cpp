@@ -56,10 +56,10 @@ BigNum GameSim::_grant_cycle_at(std::size_t index, std::int64_t cycles, const Up
 BigNum GameSim::_grant_cycle(const std::string& business_id, std::int64_t cycles) {
     const std::ptrdiff_t index = _chain_index(business_id);
     if (index < 0) return BigNum();
-    const UpgradeEffects effects = _upgrade_effects();
+    const auto position = static_cast<std::size_t>(index);
+    const UpgradeEffects effects = _upgrade_effects(position);
     bool returned = false;
-    return _grant_cycle_at(static_cast<std::size_t>(index), cycles, effects,
-                           _core_factor_with(effects.core_potency), returned);
+    return _grant_cycle_at(position, cycles, effects, _core_factor_with(effects.core_potency), returned);
 }
 
 void GameSim::_add_owned(const std::string& business_id, const std::optional<BigNum>& copies) {
