@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/game_actions_fixture.h"
+
+namespace dd::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using BuyTest = ActionsTest;
+
+TEST_F(BuyTest, NewGameBuysItsOneScrapYardOnlyWithTheMaximum) {
+    new_game(shipped_content());
+    game().buy_preset = 10;
+
+    EXPECT_FALSE(game().try_buy("scrap_yard"));
+    EXPECT_TRUE(is_amount(game().caps, 4));
+    EXPECT_TRUE(venture("scrap_yard").owned.is_zero());
+    EXPECT_THAT(sounds(), ElementsAre("deny"));
+    EXPECT_THAT(notices(), ElementsAre(Notice{"Not enough Caps.", "bad"}));
+    EXPECT_THAT(signals(), IsEmpty());
+    EXPECT_FALSE(exists("save.json"));
+
+    settle();
+    game().buy_preset = -1;
+    const BuyQuote quote = game().quote_buy("scrap_yard");
+    EXPECT_EQ(quote.qty, 1);
+    EXPECT_TRUE(quote.can);
+    EXPECT_EQ(quote.venture_id, "");
+    EXPECT_TRUE(quote.venture_cost.is_zero());
+
+    EXPECT_TRUE(game().try_buy("scrap_yard"));
+    EXPECT_TRUE(game().caps.is_zero());
+    EXPECT_TRUE(is_amount(venture("scrap_yard").owned, 1));
+    EXPECT_TRUE(is_amount(venture("scrap_yard").bought, 1));
+    EXPECT_THAT(sounds(), ElementsAre("buy"));
+    EXPECT_THAT(notices(), IsEmpty());
+    EXPECT_THAT(signals(), ElementsAre("state_changed", "caps_changed"));
+    EXPECT_TRUE(exists("save.json"));
+}
+
+// The water stand costs 60 caps and 60 scrap yards a copy and opens with one scrap yard.
+TEST_F(BuyTest, WaterStandNamesWhatIsShortOrSpendsCopiesButNotTheirCount) {
+    struct Case {
+        const char* name;
+        double caps;
+        std::int64_t scrap_yards;
+        std::int64_t preset;
+        std::int64_t qty;
+        const char* gap;
+        std::optional<Notice> refusal;
+    };
+    const std::vector<Case> cases = {
+        {"both short", 0, 1, 1, 1, "both", Notice{"Not enough Caps and Scrap Yard.", "bad"}},
+        {"copies short at the maximum", 60, 1, -1, 0, "venture", Notice{"Not enough Scrap Yard.", "bad"}},
+        {"paid", 60, 61, 1, 1, "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        new_game(shipped_content());
+        game().caps = BigNum::from_float(c.caps);
+        game().buy_preset = c.preset;
+        own("scrap_yard", c.scrap_yards);
+
+        const BuyQuote quote = game().quote_buy("water_stand");
+        EXPECT_EQ(quote.qty, c.qty);
+        EXPECT_EQ(quote.gap, c.gap);
+        EXPECT_EQ(quote.venture_id, "scrap_yard");
+        EXPECT_TRUE(is_amount(quote.cost, 60));  // a quote of nothing shows the price of one copy
+        EXPECT_TRUE(is_amount(quote.venture_cost, 60));
+
+        const bool bought = game().try_buy("water_stand");
+        EXPECT_EQ(bought, !c.refusal.has_value());
+        if (c.refusal) {
+            EXPECT_EQ(quote.reason, "broke");
+            EXPECT_THAT(sounds(), ElementsAre("deny"));
+            EXPECT_THAT(notices(), ElementsAre(*c.refusal));
+            EXPECT_TRUE(is_amount(game().caps, c.caps));
+            EXPECT_TRUE(is_amount(venture("scrap_yard").owned, static_cast<double>(c.scrap_yards)));
+            EXPECT_TRUE(venture("water_stand").owned.is_zero());
+            continue;
+        }
+        EXPECT_TRUE(game().caps.is_zero());
+        EXPECT_TRUE(is_amount(venture("scrap_yard").owned, 1));
+        EXPECT_TRUE(is_amount(venture("scrap_yard").bought, 61));
+        EXPECT_TRUE(is_amount(venture("water_stand").owned, 1));
+        EXPECT_TRUE(is_amount(venture("water_stand").bought, 1));
+        EXPECT_NE(game().quote_buy("water_stand").reason, "locked");
+    }
+}
+
+TEST_F(BuyTest, LockedAndUnknownVenturesAreRefusedWithTheirOwnNotice) {
+    new_game(shipped_content());
+
+    const BuyQuote locked = game().quote_buy("water_stand");
+    EXPECT_EQ(locked.reason, "locked");
+    EXPECT_EQ(locked.qty, 0);
+    EXPECT_EQ(locked.gap, "");
+    EXPECT_TRUE(is_amount(locked.cost, 60));
+    EXPECT_TRUE(is_amount(locked.venture_cost, 60));
+    EXPECT_FALSE(game().try_buy("water_stand"));
+    EXPECT_THAT(sounds(), ElementsAre("deny"));
+    EXPECT_THAT(notices(), ElementsAre(Notice{"That venture is still locked.", "bad"}));
+
+    settle();
+    EXPECT_EQ(game().quote_buy("no_such_venture").reason, "missing");
+    EXPECT_FALSE(game().try_buy("no_such_venture"));
+    EXPECT_THAT(notices(), ElementsAre(Notice{"Not enough Caps.", "bad"}));
+    EXPECT_THAT(signals(), IsEmpty());
+}
+
+TEST_F(BuyTest, MaximumStopsAtTheCopiesHeldAndAtTheSearchLimit) {
+    new_game(actions_content("chain"));  // a copy of wire costs 4 caps and 4 scrap; one purchase takes at most 50
+    game().buy_preset = -1;
+    game().caps = BigNum::from_int(400);
+    own("scrap", 12);
+    EXPECT_TRUE(game().try_buy("wire"));
+    EXPECT_TRUE(is_amount(venture("wire").owned, 3));
+    EXPECT_TRUE(venture("scrap").owned.is_zero());
+    EXPECT_TRUE(is_amount(game().caps, 388));
+
+    game().caps = BigNum::from_int(1000);
+    EXPECT_TRUE(game().try_buy("scrap"));
+    EXPECT_TRUE(is_amount(venture("scrap").owned, 50));
+    EXPECT_TRUE(is_amount(game().caps, 800));
+}
+
+TEST_F(BuyTest, PricesStayFlatWhateverIsOwned) {
+    new_game(shipped_content());
+    game().caps = BigNum::from_int(100);
+    for (int i = 0; i < 25; ++i) ASSERT_TRUE(game().try_buy("scrap_yard"));
+    EXPECT_TRUE(game().caps.is_zero());
+
+    game().caps = BigNum::from_int(100);
+    game().buy_preset = 25;
+    EXPECT_TRUE(game().try_buy("scrap_yard"));
+    EXPECT_TRUE(game().caps.is_zero());
+    EXPECT_TRUE(is_amount(venture("scrap_yard").owned, 50));
+
+    venture("scrap_yard").owned = BigNum::from_int(5000);  // as if copies had been returned
+    game().buy_preset = 1;
+    EXPECT_TRUE(is_amount(game().quote_buy("scrap_yard").cost, 4));
+}
+
+TEST_F(BuyTest, LastVentureTakesEveryCopyItsPriceNames) {
+    new_game(shipped_content());
+    game().caps = BigNum::from_float(1e12);
+    own("power_foundry", 400);
+    EXPECT_TRUE(game().try_buy("trade_network"));
+    EXPECT_TRUE(venture("power_foundry").owned.is_zero());
+    EXPECT_TRUE(is_amount(venture("power_foundry").bought, 400));
+    EXPECT_TRUE(game().caps.is_zero());
+}
+
+TEST_F(BuyTest, MilestonePurchasePlaysUpgradeOnce) {
+    new_game(shipped_content());
+    own("scrap_yard", 24);
+    EXPECT_TRUE(game().try_buy("scrap_yard"));
+    EXPECT_THAT(sounds(), ElementsAre("upgrade"));
+    EXPECT_THAT(notices(), ElementsAre(Notice{"Ownership milestone reached.", "good"}));
+
+    settle();
+    game().caps = BigNum::from_int(4);
+    EXPECT_TRUE(game().try_buy("scrap_yard"));
+    EXPECT_THAT(sounds(), ElementsAre("buy"));
+    EXPECT_THAT(notices(), IsEmpty());
+}
+
+TEST_F(BuyTest, PurchaseRestartsAStoppedVentureWithAForeman) {
+    new_game(shipped_content());
+    venture("scrap_yard").has_manager = true;
+    venture("scrap_yard").progress = 0.3;
+    EXPECT_TRUE(game().try_buy("scrap_yard"));
+    EXPECT_TRUE(venture("scrap_yard").running);
+    EXPECT_EQ(venture("scrap_yard").progress, 0.0);
+}
+
+// With the wire clerk, a copy of wire costs 3.8 caps and 3.8 scrap; spending takes whole copies.
+TEST_F(BuyTest, DiscountedCopyCostIsPaidByAnyHoldingThatReachesIt) {
+    struct Case {
+        std::int64_t scrap_held;
+        double scrap_left;
+    };
+    for (const Case& c : {Case{4, 0}, Case{10, 6}}) {
+        SCOPED_TRACE(c.scrap_held);
+        new_game(actions_content("chain"));
+        game().hired_managers.insert("clerk_wire");
+        own("scrap", c.scrap_held);
+        const BuyQuote quote = game().quote_buy("wire");
+        EXPECT_TRUE(is_amount(quote.cost, 3.8));
+        EXPECT_TRUE(is_amount(quote.venture_cost, 3.8));
+
+        EXPECT_TRUE(game().try_buy("wire"));
+        EXPECT_TRUE(is_amount(venture("scrap").owned, c.scrap_left));
+        EXPECT_TRUE(is_amount(venture("scrap").bought, static_cast<double>(c.scrap_held)));
+        EXPECT_TRUE(is_amount(game().caps, 0.2));
+        EXPECT_TRUE(is_amount(venture("wire").owned, 1));
+    }
+}
+
+TEST_F(BuyTest, PayingKnowsCapsAndCoresOnlyAndLeavesNoDust) {
+    new_game(shipped_content());
+    game().caps = BigNum::from_int(50);
+    game().cores = BigNum::from_int(3);
+    own("scrap_yard", 100);
+
+    struct PayCase {
+        const char* currency;
+        std::optional<BigNum> cost;
+        bool can;
+    };
+    const std::vector<PayCase> pay_cases = {
+        {"cores", BigNum::from_int(3), true},  {"cores", BigNum::from_int(4), false},
+        {"", BigNum::from_int(50), true},      {"caps", BigNum::from_int(51), false},
+        {"scrap_yard", BigNum::from_int(1), false}, {"scrap_yard", BigNum(), true},
+        {"caps", std::nullopt, false},
+    };
+    for (const PayCase& c : pay_cases) {
+        SCOPED_TRACE(c.currency);
+        EXPECT_EQ(game().can_pay(c.currency, c.cost), c.can);
+    }
+
+    EXPECT_TRUE(GameSim::_scrub(BigNum::from_float(-0.5)).is_zero());
+    EXPECT_TRUE(GameSim::_scrub(BigNum::from_float(0.0000005)).is_zero());
+    EXPECT_TRUE(GameSim::_scrub(std::nullopt).is_zero());
+    EXPECT_TRUE(is_amount(GameSim::_scrub(BigNum::from_float(0.5)), 0.5));
+
+    // A balance a sliver short of the price still pays it, and the remainder is scrubbed to zero.
+    game().cores = BigNum::from_float(2.9999999999);
+    ASSERT_TRUE(game().can_pay("cores", BigNum::from_int(3)));
+    game()._pay("cores", BigNum::from_int(3));
+    EXPECT_TRUE(game().cores.is_zero());
+    EXPECT_TRUE(is_amount(game().cores_spent, 3));
+    game()._pay("scrap_yard", BigNum::from_int(10));
+    EXPECT_TRUE(is_amount(venture("scrap_yard").owned, 100));
+    EXPECT_TRUE(is_amount(game().caps, 50));
+}
+
+}  // namespace
+}  // namespace dd::testing
