@@ -1,0 +1,23 @@
+#include "ui/content_image.h"
+
+#include <QImageReader>
+#include <system_error>
+
+#include "ui/models/content_path.h"
+
+namespace dd {
+
+QImage load_content_image(const std::filesystem::path& root, std::string_view path, QSize render_size) {
+    const auto file = resolve_content_path(root, path);
+    std::error_code error;
+    if (!file || !std::filesystem::is_regular_file(*file, error)) return {};
+    QImageReader reader(QString::fromStdString(file->string()));
+    if (render_size.isValid() && reader.format() == "svg") {
+        QSize natural = reader.size();
+        if (natural.isValid()) render_size = natural.scaled(render_size, Qt::KeepAspectRatio);
+        reader.setScaledSize(render_size);
+    }
+    return reader.read();
+}
+
+}  // namespace dd

@@ -1,0 +1,86 @@
+#include "ui/modal_dialog.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/scale.h"
+
+namespace dd {
+
+ModalDialog::ModalDialog(QWidget* parent) : QWidget(parent) {
+    // Touches reach the answers as synthesised clicks; clicks on the dim layer stop here.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(scale::margins(40, 40, 40, 40));
+    auto* panel = new QFrame(this);
+    panel->setProperty("panel", true);
+    panel->setMinimumWidth(scale::px(860));
+    panel->setMaximumWidth(scale::px(980));
+    outer->addWidget(panel, 0, Qt::AlignCenter);
+
+    auto* column = new QVBoxLayout(panel);
+    column->setSpacing(scale::px(16));
+    column->setContentsMargins(scale::margins(28, 28, 28, 28));
+    text_ = new QLabel(panel);
+    text_->setWordWrap(true);
+    text_->setStyleSheet(QString("font-size: %1px;").arg(scale::px(40)));
+    confirm_ = new QPushButton(panel);
+    cancel_ = new QPushButton(panel);
+    for (QPushButton* button : {confirm_, cancel_}) button->setMinimumHeight(scale::px(132));
+    column->addWidget(text_);
+    column->addWidget(confirm_);
+    column->addWidget(cancel_);
+
+    connect(confirm_, &QPushButton::clicked, this, &ModalDialog::confirm);
+    connect(cancel_, &QPushButton::clicked, this, &ModalDialog::cancel);
+    hide();
+}
+
+void ModalDialog::open(const QString& text, const QString& confirm_label, const QString& cancel_label,
+                       Action action) {
+    action_ = std::move(action);
+    text_->setText(text);
+    confirm_->setText(confirm_label.isEmpty() ? QStringLiteral("OK") : confirm_label);
+    cancel_->setVisible(!cancel_label.isEmpty());
+    cancel_->setText(cancel_label);
+    if (parentWidget()) setGeometry(parentWidget()->rect());
+    raise();
+    show();
+}
+
+void ModalDialog::confirm() {
+    hide();
+    // Taken out before it runs, so an action runs at most once even if it opens the dialog again.
+    Action action = std::exchange(action_, nullptr);
+    if (action) action();
+}
+
+void ModalDialog::cancel() {
+    hide();
+    action_ = nullptr;
+}
+
+QString ModalDialog::text() const { return text_->text(); }
+
+bool ModalDialog::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            event->accept();
+            return true;
+        default:
+            return QWidget::event(event);
+    }
+}
+
+void ModalDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, static_cast<int>(0.72 * 255 + 0.5)));
+}
+
+}  // namespace dd

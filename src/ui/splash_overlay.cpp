@@ -1,0 +1,74 @@
+#include "ui/splash_overlay.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "platform/clock.h"
+#include "ui/content_image.h"
+
+namespace dd {
+
+SplashOverlay::SplashOverlay(QWidget* parent, const Clock& clock, const std::filesystem::path& content_root,
+                             std::function<bool()> game_booting)
+    : QWidget(parent), clock_(clock), game_booting_(std::move(game_booting)) {
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setGeometry(parent ? parent->rect() : QRect());
+    image_ = load_content_image(content_root, IMAGE);
+    _started_msec = clock_.monotonic_ms();
+    raise();
+    show();
+}
+
+void SplashOverlay::frame() {
+    if (_elapsed() >= MIN_SECONDS && !_waiting_on_load()) _close();
+}
+
+bool SplashOverlay::_waiting_on_load() const {
+    if (loading) return true;
+    return game_booting_ && game_booting_();
+}
+
+double SplashOverlay::_elapsed() const { return static_cast<double>(clock_.monotonic_ms() - _started_msec) / 1000.0; }
+
+void SplashOverlay::_close() {
+    if (_closed) return;
+    _closed = true;
+    emit dismissed();
+    hide();
+    deleteLater();
+}
+
+bool SplashOverlay::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            event->accept();
+            return true;
+        case QEvent::ParentChange:
+        case QEvent::Show:
+            if (parentWidget()) setGeometry(parentWidget()->rect());
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+void SplashOverlay::paintEvent(QPaintEvent*) {
+    if (image_.isNull()) return;
+    // Cover the whole overlay, centred, cutting off what overflows.
+    const QSize covered = image_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QRect target(QPoint((width() - covered.width()) / 2, (height() - covered.height()) / 2), covered);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image_);
+}
+
+}  // namespace dd

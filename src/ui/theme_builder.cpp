@@ -1,0 +1,88 @@
+#include "ui/theme_builder.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "ui/scale.h"
+
+namespace dd {
+
+namespace {
+
+QString px(double units) { return QString::number(scale::px(units)) + "px"; }
+
+Rgba lightened(const Rgba& colour, double amount) {
+    auto toward_full = [amount](std::uint8_t c) {
+        return static_cast<std::uint8_t>(c + (255 - c) * amount + 0.5);
+    };
+    return {toward_full(colour.r), toward_full(colour.g), toward_full(colour.b), colour.a};
+}
+
+// A flat box: background, border and corner, with the standard 16 by 12 content margins.
+QString box(const Rgba& background, const Rgba& border, double radius, double width) {
+    return QString("background-color: %1; border: %2 solid %3; border-radius: %4; padding: %5 %6;")
+        .arg(css(background), px(width), css(border), px(radius), px(12), px(16));
+}
+
+QString bar_box(const Rgba& background, const Rgba& border) {
+    return QString("background-color: %1; border: %2 solid %3; border-radius: %4; margin: 0px; padding: 0px;")
+        .arg(css(background), px(1), css(border), px(6));
+}
+
+QString scrollbar_box(const Rgba& background, const Rgba& border, double vertical_margin) {
+    return QString("background-color: %1; border: %2 solid %3; border-radius: %4; "
+                   "margin: %5 0px %5 0px;")
+        .arg(css(background), px(2), css(border), px(8), px(vertical_margin));
+}
+
+}  // namespace
+
+QColor to_qcolor(const Rgba& colour) { return QColor(colour.r, colour.g, colour.b, colour.a); }
+
+QString css(const Rgba& colour) {
+    return QString("rgba(%1, %2, %3, %4)").arg(colour.r).arg(colour.g).arg(colour.b).arg(colour.a);
+}
+
+Theme ThemeBuilder::build(const Palette& p, const std::filesystem::path& content_root) {
+    Theme theme;
+    theme.font = _font(content_root);
+    theme.font.setPixelSize(scale::px(40));
+
+    QStringList rules;
+    rules << QString("QWidget { font-size: %1; }").arg(px(40));
+    rules << QString("QLabel { color: %1; background: transparent; border: none; }").arg(css(p.text));
+    rules << QString("QPushButton { font-size: %1; color: %2; %3 }")
+                 .arg(px(40), css(p.amber), box(p.panel, p.amber_dim, 2, 4));
+    rules << QString("QPushButton:focus { %1 }").arg(box(p.panel, p.amber, 2, 5));
+    rules << QString("QPushButton:hover { color: %1; %2 }")
+                 .arg(css(p.text), box(lightened(p.panel, 0.08), p.amber, 2, 4));
+    rules << QString("QPushButton:pressed { color: %1; %2 }").arg(css(p.green), box(p.panel_alt, p.green, 2, 5));
+    rules << QString("QPushButton:disabled { color: %1; %2 }")
+                 .arg(css(p.text_dim), box(p.panel_alt, p.metal, 2, 4));
+    rules << QString("QFrame[panel=\"true\"] { %1 }").arg(box(p.panel, p.amber_dim, 2, 4));
+    rules << QString("QProgressBar { color: %1; %2 }").arg(css(p.text), bar_box(p.bar_bg, p.metal));
+    rules << QString("QProgressBar::chunk { %1 }").arg(bar_box(p.bar_fill, p.amber));
+    // The side margins of 22 units set the bar's width; the thumb's margins its least length.
+    rules << QString("QScrollBar:vertical { width: %1; %2 }").arg(px(44), scrollbar_box(p.bar_bg, p.metal, 6));
+    rules << QString("QScrollBar::handle:vertical { min-height: %1; %2 }")
+                 .arg(px(56), scrollbar_box(p.amber_dim, p.amber, 0));
+    rules << QString("QScrollBar::handle:vertical:hover, QScrollBar::handle:vertical:pressed { %1 }")
+                 .arg(scrollbar_box(p.amber, p.text, 0));
+    rules << "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; border: none; }";
+    rules << "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }";
+    rules << "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; border: none; }";
+    theme.style_sheet = rules.join('\n');
+    return theme;
+}
+
+QFont ThemeBuilder::_font(const std::filesystem::path& content_root) {
+    const QString file = QString::fromStdString((content_root / FONT_FILE).string());
+    const int id = QFontDatabase::addApplicationFont(file);
+    const QStringList loaded = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+    QFont font;
+    font.setStyleHint(QFont::Monospace);
+    font.setFamilies(loaded.isEmpty() ? QStringList{"Consolas", "Courier New", "monospace"} : loaded);
+    return font;
+}
+
+}  // namespace dd
