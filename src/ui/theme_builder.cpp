@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "services/config_db.h"
 #include "ui/scale.h"
 
 namespace dd {
@@ -83,6 +84,18 @@ QFont ThemeBuilder::_font(const std::filesystem::path& content_root) {
     font.setStyleHint(QFont::Monospace);
     font.setFamilies(loaded.isEmpty() ? QStringList{"Consolas", "Courier New", "monospace"} : loaded);
     return font;
+}
+
+
+Palette ThemeBuilder::palette(const ConfigDatabase& config) {
+    return Palette::from([&config](std::string_view key) -> std::optional<std::string> {
+        const std::string* value = config.theme.colors.find(key);
+        return value ? std::optional<std::string>(*value) : std::nullopt;
+    });
+}
+
+Theme ThemeBuilder::build(const ConfigDatabase& config, const std::filesystem::path& content_root) {
+    return build(palette(config), content_root);
 }
 
 }  // namespace dd

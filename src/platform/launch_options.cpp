@@ -1,0 +1,61 @@
+#include "platform/launch_options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace dd {
+
+namespace {
+
+LaunchOptions refused(std::string sentence) {
+    LaunchOptions options;
+    options.action = LaunchOptions::Action::refuse;
+    options.error = std::move(sentence);
+    return options;
+}
+
+std::optional<double> positive_number(const std::string& text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0.0)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
+    LaunchOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool takes_value = argument == "--content" || argument == "--data-dir" || argument == "--scale";
+        if (takes_value && i + 1 >= arguments.size()) return refused(argument + " needs a value.");
+        if (argument == "--help" || argument == "-h") {
+            options.action = Action::help;
+        } else if (argument == "--version") {
+            if (options.action != Action::help) options.action = Action::version;
+        } else if (argument == "--content") {
+            options.content_root = arguments[++i];
+        } else if (argument == "--data-dir") {
+            options.data_dir = arguments[++i];
+        } else if (argument == "--scale") {
+            options.scale = positive_number(arguments[++i]);
+            if (!options.scale) return refused("--scale needs a number above 0, not " + arguments[i] + ".");
+        } else if (argument != "--test" && argument.find("run_tests") == std::string::npos) {
+            return refused("Unknown argument " + argument + ".");
+        }
+    }
+    return options;
+}
+
+std::string LaunchOptions::usage() {
+    return "Usage: dustmarch [--content DIR] [--data-dir DIR] [--scale FACTOR] [--test]\n"
+           "  --content DIR    the content root holding data/ and assets/\n"
+           "  --data-dir DIR   where the save files live\n"
+           "  --scale FACTOR   window pixels per layout unit (the layout is 1080 x 1920 units)\n"
+           "  --test           isolated mode: a fresh game in its own folder, nothing runs by itself\n"
+           "  --version        print the version and exit\n"
+           "  --help           print this help and exit\n";
+}
+
+}  // namespace dd

@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dd {
+
+// What the game window was asked to do by its command line.
+struct LaunchOptions {
+    enum class Action { run, version, help, refuse };
+    Action action = Action::run;
+    std::optional<std::filesystem::path> content_root;  // --content DIR
+    std::optional<std::filesystem::path> data_dir;      // --data-dir DIR
+    std::optional<double> scale;                        // --scale F, above 0
+    std::string error;                                  // one sentence, for a refused command line
+
+    // `arguments` are those after the program name. "--test" and any argument naming run_tests pass through
+    // untouched: they choose isolated mode, which the save store reads from the environment.
+    static LaunchOptions parse(const std::vector<std::string>& arguments);
+    static std::string usage();
+};
+
+}  // namespace dd

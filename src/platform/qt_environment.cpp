@@ -1,0 +1,35 @@
+#include "platform/qt_environment.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+namespace dd {
+
+QtEnvironment::QtEnvironment(std::optional<std::filesystem::path> data_dir_override) {
+    if (data_dir_override) {
+        data_dir_ = *data_dir_override;
+        return;
+    }
+    QCoreApplication::setOrganizationName(ORGANISATION);
+    QCoreApplication::setApplicationName(APPLICATION);
+    data_dir_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+std::optional<std::string> QtEnvironment::variable(const std::string& name) const {
+    if (!qEnvironmentVariableIsSet(name.c_str())) return std::nullopt;
+    return qEnvironmentVariable(name.c_str()).toStdString();
+}
+
+std::vector<std::string> QtEnvironment::arguments() const {
+    std::vector<std::string> all;
+    for (const QString& argument : QCoreApplication::arguments()) all.push_back(argument.toStdString());
+    return all;
+}
+
+std::vector<std::string> QtEnvironment::user_arguments() const {
+    std::vector<std::string> all = arguments();
+    if (!all.empty()) all.erase(all.begin());
+    return all;
+}
+
+}  // namespace dd

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+
+#include "platform/environment.h"
+
+namespace dd {
+
+// The process as Qt sees it: its variables, its arguments after Qt took its own, and the per-user data folder
+// (organisation "quillbrook", application "dustmarch-dealer") unless the command line names another.
+class QtEnvironment final : public Environment {
+public:
+    explicit QtEnvironment(std::optional<std::filesystem::path> data_dir_override = std::nullopt);
+
+    std::optional<std::string> variable(const std::string& name) const override;
+    std::vector<std::string> arguments() const override;
+    std::vector<std::string> user_arguments() const override;
+    std::filesystem::path user_data_dir() const override { return data_dir_; }
+
+    static constexpr const char* ORGANISATION = "quillbrook";
+    static constexpr const char* APPLICATION = "dustmarch-dealer";
+
+private:
+    std::filesystem::path data_dir_;
+};
+
+}  // namespace dd

@@ -1,0 +1,155 @@
+#include "ui/business_card.h"
+
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include "services/game_sim.h"
+#include "ui/content_image.h"
+#include "ui/labels.h"
+#include "ui/scale.h"
+#include "ui/tint_effect.h"
+
+namespace dd {
+
+namespace {
+// The bar's steps: fine enough that a slow cycle still moves smoothly.
+constexpr int BAR_STEPS = 1000;
+}  // namespace
+
+BusinessCard::BusinessCard(const GameSim& game, std::filesystem::path content_root, const Palette& palette,
+                           QWidget* parent)
+    : QFrame(parent), game_(game), content_root_(std::move(content_root)), palette_(palette) {}
+
+void BusinessCard::setup(const std::string& business_id) {
+    business_id_ = business_id;
+    model_.emplace(business_id);
+    shown_.reset();
+    if (!_built) _build();
+    refresh();
+}
+
+void BusinessCard::_build() {
+    _built = true;
+    setProperty("panel", true);
+    setMinimumHeight(scale::px(520));
+
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(scale::px(8));
+    column->setContentsMargins(scale::margins(16, 12, 16, 12));
+
+    auto* top = new QHBoxLayout();
+    top->setSpacing(scale::px(16));
+    _icon = new QLabel(this);
+    _icon->setFixedSize(scale::size(112, 112));
+    _icon->setAlignment(Qt::AlignCenter);
+    _icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    top->addWidget(_icon, 0, Qt::AlignTop);
+
+    auto* texts = new QVBoxLayout();
+    texts->setSpacing(scale::px(6));
+    auto* name_line = new QHBoxLayout();
+    _title = new ElidedLabel(this);
+    style_label(_title, 48, palette_.amber);
+    _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _owned = make_label(this, 48, palette_.green);
+    _owned->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    name_line->addWidget(_title, 1);
+    name_line->addWidget(_owned, 0);
+    texts->addLayout(name_line);
+    _blurb = make_label(this, 36, palette_.text_dim, true);
+    _rate = make_label(this, 36, palette_.text, true);
+    texts->addWidget(_blurb);
+    texts->addWidget(_rate);
+    top->addLayout(texts, 1);
+    column->addLayout(top);
+
+    _bar = new QProgressBar(this);
+    _bar->setRange(0, BAR_STEPS);
+    _bar->setTextVisible(false);
+    _bar->setMinimumHeight(scale::px(40));
+    column->addWidget(_bar);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->setSpacing(scale::px(12));
+    _start = new QPushButton(this);
+    _start->setMinimumSize(scale::size(260, 168));
+    _buy = new QPushButton(this);
+    _buy->setMinimumSize(scale::size(360, 300));
+    _buy->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    buttons->addWidget(_start, 0);
+    buttons->addWidget(_buy, 1);
+    column->addLayout(buttons);
+
+    connect(_start, &QPushButton::clicked, this,
+            [this] { emit start_requested(QString::fromStdString(business_id_)); });
+    connect(_buy, &QPushButton::clicked, this, [this] { emit buy_requested(QString::fromStdString(business_id_)); });
+
+    flash_ = new QVariantAnimation(this);
+    flash_->setStartValue(0.0);
+    flash_->setEndValue(1.0);
+    flash_->setDuration(static_cast<int>(CardModel::FLASH_SECONDS * 1000));
+    connect(flash_, &QVariantAnimation::valueChanged, this, [this](const QVariant& t) {
+        apply_tint(this, CardModel::FLASH_TINT.mixed(Tint::none(), t.toDouble()));
+    });
+    // The flash ends by removing the effect: an untinted card renders directly again.
+    connect(flash_, &QVariantAnimation::finished, this, [this] {
+        if (model_) model_->end_flash();
+        apply_tint(this, Tint::none());
+    });
+}
+
+void BusinessCard::refresh() {
+    if (!_built || !model_) return;
+    const std::optional<CardView> view = model_->refresh(game_);
+    if (!view) return;
+    _render(*view);
+    shown_ = view;
+}
+
+void BusinessCard::_render(const CardView& view) {
+    const CardView* before = shown_ ? &*shown_ : nullptr;
+    auto changed = [before](auto CardView::*field, const CardView& now) {
+        return !before || before->*field != now.*field;
+    };
+    if (changed(&CardView::title, view)) _title->setText(QString::fromStdString(view.title));
+    _apply_icon(view.icon);
+    if (changed(&CardView::count, view)) _owned->setText(QString::fromStdString(view.count));
+    if (changed(&CardView::blurb, view)) _blurb->setText(QString::fromStdString(view.blurb));
+    if (changed(&CardView::rate, view)) _rate->setText(QString::fromStdString(view.rate));
+    const int bar_value = static_cast<int>(view.ratio * BAR_STEPS + 0.5);
+    if (_bar->value() != bar_value) _bar->setValue(bar_value);
+    if (changed(&CardView::bar_visible, view)) _bar->setVisible(view.bar_visible);
+    _render_tint(view);
+
+    if (changed(&CardView::start_visible, view)) _start->setVisible(view.start_visible);
+    if (changed(&CardView::start_text, view)) _start->setText(QString::fromStdString(view.start_text));
+    if (changed(&CardView::start_enabled, view)) _start->setEnabled(view.start_enabled);
+    if (changed(&CardView::buy_text, view)) _buy->setText(QString::fromStdString(view.buy_text));
+    if (changed(&CardView::buy_enabled, view)) _buy->setEnabled(view.buy_enabled);
+}
+
+void BusinessCard::_render_tint(const CardView& view) {
+    if (view.flash_started) {
+        flash_->stop();
+        apply_tint(this, CardModel::FLASH_TINT);
+        flash_->start();
+        return;
+    }
+    if (model_->flashing()) return;  // the fading flash draws the tint
+    if (flash_->state() == QAbstractAnimation::Running) flash_->stop();
+    apply_tint(this, view.tint);
+}
+
+void BusinessCard::_apply_icon(const std::string& path) {
+    // The catalogue never changes, so one attempt per path is enough: no file lookups every frame.
+    if (!_icon->pixmap().isNull() || path.empty() || path == icon_tried_) return;
+    icon_tried_ = path;
+    const QImage image = load_content_image(content_root_, path, _icon->size());
+    if (image.isNull()) return;
+    _icon->setPixmap(QPixmap::fromImage(image).scaled(_icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+}  // namespace dd

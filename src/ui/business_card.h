@@ -1,0 +1,67 @@
+#pragma once
+#include <QFrame>
+#include <QString>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "ui/models/card_model.h"
+#include "ui/models/palette.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QVariantAnimation;
+
+namespace dd {
+
+class GameSim;
+
+// One venture on the ventures page. It renders what its model decides and asks for the two actions through
+// signals; the main screen turns them into the game's calls.
+class BusinessCard final : public QFrame {
+    Q_OBJECT
+public:
+    BusinessCard(const GameSim& game, std::filesystem::path content_root, const Palette& palette,
+                 QWidget* parent = nullptr);
+
+    // Sets the venture; only the first call builds the controls. Then refreshes.
+    void setup(const std::string& business_id);
+    void refresh();
+
+    const std::string& business_id() const { return business_id_; }
+    const CardModel* model() const { return model_ ? &*model_ : nullptr; }
+    // What the card shows now: absent until its first successful refresh.
+    const std::optional<CardView>& shown() const { return shown_; }
+
+signals:
+    void start_requested(const QString& business_id);
+    void buy_requested(const QString& business_id);
+
+private:
+    void _build();
+    void _render(const CardView& view);
+    void _render_tint(const CardView& view);
+    void _apply_icon(const std::string& path);
+
+    const GameSim& game_;
+    std::filesystem::path content_root_;
+    Palette palette_;
+    std::string business_id_;
+    std::optional<CardModel> model_;
+    std::optional<CardView> shown_;
+    bool _built = false;
+    std::string icon_tried_;
+
+    QLabel* _icon = nullptr;
+    QLabel* _title = nullptr;
+    QLabel* _owned = nullptr;
+    QLabel* _blurb = nullptr;
+    QLabel* _rate = nullptr;
+    QProgressBar* _bar = nullptr;
+    QPushButton* _start = nullptr;
+    QPushButton* _buy = nullptr;
+    QVariantAnimation* flash_ = nullptr;
+};
+
+}  // namespace dd

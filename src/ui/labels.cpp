@@ -1,0 +1,40 @@
+#include "ui/labels.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+
+#include "ui/scale.h"
+#include "ui/theme_builder.h"
+
+namespace dd {
+
+void style_label(QLabel* label, double size, const Rgba& colour) {
+    label->setStyleSheet(QString("font-size: %1px; color: %2;").arg(scale::px(size)).arg(css(colour)));
+}
+
+QLabel* make_label(QWidget* parent, double size, const Rgba& colour, bool wrap) {
+    auto* label = new QLabel(parent);
+    style_label(label, size, colour);
+    label->setWordWrap(wrap);
+    return label;
+}
+
+void set_text(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+}
+
+void set_text(QAbstractButton* button, const QString& text) {
+    if (button->text() != text) button->setText(text);
+}
+
+QSize ElidedLabel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
+
+void ElidedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
+}
+
+}  // namespace dd

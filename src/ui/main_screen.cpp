@@ -1,0 +1,155 @@
+#include "ui/main_screen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+
+#include "services/game_sim.h"
+#include "ui/business_card.h"
+#include "ui/labels.h"
+#include "ui/modal_dialog.h"
+#include "ui/scale.h"
+#include "ui/splash_overlay.h"
+#include "ui/theme_builder.h"
+#include "ui/tint_effect.h"
+#include "ui/toast.h"
+
+namespace dd {
+
+MainScreen::MainScreen(GameSim& game, const Clock& clock, std::filesystem::path content_root, QWidget* parent)
+    : QWidget(parent), game_(game), config_(game._config()), clock_(clock), content_root_(std::move(content_root)),
+      palette_(ThemeBuilder::palette(config_)) {
+    setAttribute(Qt::WA_StyledBackground);
+}
+
+MainScreen::~MainScreen() = default;
+
+void MainScreen::start() {
+    if (started_) return;
+    started_ = true;
+    const Theme theme = ThemeBuilder::build(config_, content_root_);
+    setStyleSheet(theme.style_sheet);
+    setFont(theme.font);
+
+    _splash = new SplashOverlay(this, clock_, content_root_, [this] {
+        // Still booting: no usable state yet, nothing to tell the player, and content that can play.
+        return !game_.ready_for_play && game_.startup_note.empty() && config_.playable;
+    });
+    connect(_splash, &SplashOverlay::dismissed, this, &MainScreen::_on_splash_dismissed);
+
+    // The game outlives no screen in the program, but a test may drop the screen first.
+    QPointer<MainScreen> self(this);
+    game_.notice.connect([self](const std::string& message, const std::string& kind) {
+        if (self) self->_on_notice(message, kind);
+    });
+    game_.offline_ready.connect([self](const OfflineReport& report) {
+        if (self) self->_on_offline(report);
+    });
+}
+
+void MainScreen::frame(double) {
+    if (_splash) _splash->frame();
+    if (!started_) return;
+    if (!built()) {
+        _build();
+        _show_page(VENTURES);
+        if (_splash) _splash->mark_loaded();
+        return;
+    }
+    _refresh_header();
+    if (_page == VENTURES) _refresh_ventures();
+}
+
+BusinessCard* MainScreen::card(const std::string& business_id) const {
+    const auto it = _cards.find(business_id);
+    return it == _cards.end() ? nullptr : it->second;
+}
+
+QVBoxLayout* MainScreen::page_list(int page) const {
+    const auto it = _page_lists.find(page);
+    return it == _page_lists.end() ? nullptr : it->second;
+}
+
+void MainScreen::_show_page(int page) {
+    _page = page;
+    for (const auto& [number, scroll] : _pages) scroll->setVisible(number == page);
+    _refresh_hint();
+    for (const auto& [number, tab] : _tab_buttons) apply_tint(tab, number == page ? Tint::none() : OTHER_TAB_TINT);
+    _refresh_all();
+}
+
+void MainScreen::_open_settings() {
+    _page_before_settings = _page == SETTINGS ? VENTURES : _page;
+    _show_page(SETTINGS);
+}
+
+void MainScreen::_refresh_all() {
+    _refresh_header();
+    _refresh_presets();
+    _refresh_error();
+    _refresh_ventures();
+    _refresh_sliders();
+}
+
+void MainScreen::_refresh_header() {
+    const HeaderView view = header_model_.refresh(game_);
+    if (view.caps_font != caps_font_shown_) {
+        caps_font_shown_ = view.caps_font;
+        style_label(_caps, view.caps_font, palette_.amber);
+    }
+    _set_text(_caps, view.caps);
+    _set_text(_rate, view.rate);
+    _set_text(_cores, view.cores);
+}
+
+void MainScreen::_refresh_presets() {
+    for (const auto& [preset, button] : _preset_buttons)
+        apply_tint(button, preset == game_.buy_preset ? SELECTED_PRESET_TINT : OTHER_PRESET_TINT);
+}
+
+void MainScreen::_refresh_ventures() {
+    for (BusinessCard* card : _card_order) card->refresh();
+    _refresh_hint();
+}
+
+void MainScreen::_refresh_hint() {
+    const bool visible = _page == VENTURES && !game_.hints_dismissed && game_.ready_for_play;
+    if (_hint->isVisible() != visible) _hint->setVisible(visible);
+}
+
+void MainScreen::_refresh_error() {
+    const bool broken = !game_.ready_for_play;
+    _error->setVisible(broken);
+    _set_text(_error, broken ? game_.startup_note : std::string());
+}
+
+// The sliders follow the game's volumes (a progress reset restores the defaults), so the page never shows a
+// level that is not in force. A slider under the finger is left to the finger.
+void MainScreen::_refresh_sliders() {
+    const std::pair<QSlider*, double> sliders[] = {{_sfx_slider, game_.sfx_volume}, {_music_slider, game_.music_volume}};
+    for (const auto& [slider, volume] : sliders) {
+        const int value = static_cast<int>(volume * slider->maximum() + 0.5);
+        if (slider->isSliderDown() || slider->value() == value) continue;
+        const QSignalBlocker quiet(slider);
+        slider->setValue(value);
+    }
+}
+
+void MainScreen::_set_text(QLabel* label, const std::string& text) {
+    const QString next = QString::fromStdString(text);
+    set_text(label, next);
+}
+
+void MainScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    _place_layers();
+}
+
+void MainScreen::_place_layers() {
+    for (QWidget* layer : {_background, _column, static_cast<QWidget*>(_modal), static_cast<QWidget*>(_splash.data())})
+        if (layer) layer->setGeometry(rect());
+    if (_toast) _toast->place();
+}
+
+}  // namespace dd

@@ -1,0 +1,99 @@
+#include "ui/models/card_model.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "core/formulas.h"
+#include "services/game_sim.h"
+
+namespace dd {
+
+namespace {
+constexpr const char* SEPARATOR = "  \u00B7  ";
+}
+
+std::optional<CardView> CardModel::refresh(const GameSim& game) {
+    const BusinessRuntime* run = game.runtimes.find(business_id_);
+    const BusinessRecord* const* record_slot = game._config().business_by_id.find(business_id_);
+    if (!run || !record_slot || !*record_slot) return std::nullopt;
+    const BusinessRecord& record = **record_slot;
+
+    const bool unlocked = game.is_unlocked(business_id_);
+    const double duration = game.cycle_duration(business_id_);
+    const double ratio = run->running && duration > 0.0 ? std::clamp(run->progress / duration, 0.0, 1.0) : 0.0;
+    const bool owned = run->has_copies();
+
+    CardView view;
+    view.title = record.name;
+    view.icon = record.icon;
+    view.count = "x" + run->owned.to_display();
+    view.blurb = record.blurb;
+    view.rate = _rate_text(game, business_id_, duration);
+    view.ratio = ratio;
+    view.bar_visible = unlocked && owned;
+
+    if (!unlocked) {
+        view.tint = LOCKED_TINT;
+        flashing_ = false;
+    } else if (ratio + FLASH_DROP < last_ratio_) {
+        flashing_ = true;
+        view.flash_started = true;
+        view.tint = FLASH_TINT;
+    } else if (!flashing_) {
+        view.tint = Tint::none();
+    } else {
+        view.tint = FLASH_TINT;  // the fading flash decides what is drawn
+    }
+    last_ratio_ = ratio;
+
+    _refresh_start(view, unlocked, owned, run->has_manager, run->running);
+    const BuyQuote quote = game.quote_buy(business_id_);
+    view.buy_text = _buy_text(game, quote, unlocked);
+    view.buy_enabled = unlocked && quote.can;
+    return view;
+}
+
+std::string CardModel::_rate_text(const GameSim& game, const std::string& id, double duration) {
+    const BusinessRuntime& run = *game.runtimes.find(id);
+    const BusinessRecord& record = **game._config().business_by_id.find(id);
+    std::string text;
+    if (run.has_copies()) {
+        const BigNum payout = game.cycle_payout(id);
+        text = fmt::format("{} / {}", game.reward_text(id, payout, game.cycle_return(id, 1)),
+                           Formulas::format_duration(duration));
+        if (game.pays_caps(id) && duration > 0.0)
+            text += fmt::format("{}{}/s", SEPARATOR, payout.mul(BigNum::from_float(1.0 / duration)).to_display());
+    } else {
+        text = fmt::format("{} / {} once owned", game.reward_text(id, record.base_revenue, game.return_per_copy(id)),
+                           Formulas::format_duration(record.base_duration));
+    }
+    const std::int64_t next = game.next_milestone(id);
+    if (next > 0) text += fmt::format("{}next x{}", SEPARATOR, next);
+    return text;
+}
+
+void CardModel::_refresh_start(CardView& view, bool unlocked, bool has_copies, bool automated, bool running) {
+    view.start_visible = unlocked && has_copies;
+    if (automated) {
+        view.start_text = "AUTO";
+        view.start_enabled = false;
+    } else if (running) {
+        view.start_text = "Running";
+        view.start_enabled = false;
+    } else {
+        view.start_text = "Start";
+        view.start_enabled = true;
+    }
+}
+
+std::string CardModel::_buy_text(const GameSim& game, const BuyQuote& quote, bool unlocked) {
+    if (!unlocked) return "Locked";
+    const std::string price = game.format_buy_price(quote);
+    if (game.buy_preset < 0) {
+        if (quote.qty > 0) return fmt::format("MAX (x{})\n{}", BigNum::from_int(quote.qty).to_display(), price);
+        return "MAX\n" + price;
+    }
+    return fmt::format("Buy x{}\n{}", BigNum::from_int(game.buy_preset).to_display(), price);
+}
+
+}  // namespace dd

@@ -1,0 +1,59 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "ui/models/tint.h"
+
+namespace dd {
+
+class GameSim;
+struct BuyQuote;
+
+// Everything a venture card shows, decided without a widget.
+struct CardView {
+    std::string title;
+    std::string count;
+    std::string blurb;
+    std::string rate;
+    bool bar_visible = false;
+    double ratio = 0.0;
+    bool start_visible = false;
+    std::string start_text;
+    bool start_enabled = false;
+    std::string buy_text;
+    bool buy_enabled = false;
+    Tint tint;
+    std::string icon;  // the record's icon path, "" for none
+    bool flash_started = false;  // this refresh began a completion flash
+};
+
+// The rules of one venture card. It lives as long as its card: the ratio of the previous refresh and
+// the flash state carry from one refresh to the next.
+class CardModel {
+public:
+    static constexpr Tint LOCKED_TINT{0.55, 0.66, 0.82};
+    static constexpr Tint FLASH_TINT{1.08, 1.04, 0.82};
+    static constexpr double FLASH_SECONDS = 0.25;
+    // A fall of the progress ratio larger than this means a cycle completed.
+    static constexpr double FLASH_DROP = 0.02;
+
+    explicit CardModel(std::string business_id) : business_id_(std::move(business_id)) {}
+
+    // Absent when the game has no run state for the venture: the card keeps what it showed.
+    std::optional<CardView> refresh(const GameSim& game);
+    // The flash's fade has run out.
+    void end_flash() { flashing_ = false; }
+    bool flashing() const { return flashing_; }
+    const std::string& business_id() const { return business_id_; }
+
+private:
+    static std::string _rate_text(const GameSim& game, const std::string& id, double duration);
+    static void _refresh_start(CardView& view, bool unlocked, bool has_copies, bool automated, bool running);
+    static std::string _buy_text(const GameSim& game, const BuyQuote& quote, bool unlocked);
+
+    std::string business_id_;
+    double last_ratio_ = 0.0;
+    bool flashing_ = false;
+};
+
+}  // namespace dd

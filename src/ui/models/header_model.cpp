@@ -1,0 +1,39 @@
+#include "ui/models/header_model.h"
+
+#include <algorithm>
+
+#include "services/game_sim.h"
+
+namespace dd {
+
+std::size_t longest_line_chars(std::string_view text) {
+    std::size_t longest = 0, current = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            current = 0;
+            continue;
+        }
+        // Continuation bytes of a multi-byte character do not start a new character.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) longest = std::max(longest, ++current);
+    }
+    return longest;
+}
+
+int HeaderModel::caps_font_for(std::string_view caps_text) {
+    return longest_line_chars(caps_text) <= LONGEST_LARGE_LINE ? CAPS_FONT_LARGE : CAPS_FONT_SMALL;
+}
+
+HeaderView HeaderModel::refresh(const GameSim& game) {
+    if (!game.ready_for_play) return {"DATA ERROR", caps_font_, "Fix the files in data/ and restart.", ""};
+
+    HeaderView view;
+    view.caps = game.format_caps(game.caps);
+    caps_font_ = caps_font_for(view.caps);
+    view.caps_font = caps_font_;
+    view.rate = game.caps_per_second().to_display() + "/s potential";
+    view.cores = game._config().theme.prestige_name + ": " + game.cores.to_display() + "  \u00B7  bonus x" +
+                 game.prestige_preview().current_factor.to_display();
+    return view;
+}
+
+}  // namespace dd
