@@ -6,13 +6,10 @@
 namespace dd {
 
 QtEnvironment::QtEnvironment(std::optional<std::filesystem::path> data_dir_override) {
-    if (data_dir_override) {
-        data_dir_ = *data_dir_override;
-        return;
-    }
     QCoreApplication::setOrganizationName(ORGANISATION);
     QCoreApplication::setApplicationName(APPLICATION);
-    data_dir_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    data_dir_ = data_dir_override ? *data_dir_override
+                                  : std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
 }
 
 std::optional<std::string> QtEnvironment::variable(const std::string& name) const {

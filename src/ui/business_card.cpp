@@ -84,8 +84,8 @@ void BusinessCard::_build() {
     column->addLayout(buttons);
 
     connect(_start, &QPushButton::clicked, this,
-            [this] { emit start_requested(QString::fromStdString(business_id_)); });
-    connect(_buy, &QPushButton::clicked, this, [this] { emit buy_requested(QString::fromStdString(business_id_)); });
+            [this] { Q_EMIT start_requested(QString::fromStdString(business_id_)); });
+    connect(_buy, &QPushButton::clicked, this, [this] { Q_EMIT buy_requested(QString::fromStdString(business_id_)); });
 
     flash_ = new QVariantAnimation(this);
     flash_->setStartValue(0.0);

@@ -34,7 +34,7 @@ public:
     // What the card shows now: absent until its first successful refresh.
     const std::optional<CardView>& shown() const { return shown_; }
 
-signals:
+Q_SIGNALS:
     void start_requested(const QString& business_id);
     void buy_requested(const QString& business_id);
 

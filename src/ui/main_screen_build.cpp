@@ -20,6 +20,7 @@
 #include "ui/main_screen.h"
 #include "ui/modal_dialog.h"
 #include "ui/scale.h"
+#include "ui/splash_overlay.h"
 #include "ui/theme_builder.h"
 #include "ui/toast.h"
 

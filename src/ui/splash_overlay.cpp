@@ -33,7 +33,7 @@ double SplashOverlay::_elapsed() const { return static_cast<double>(clock_.monot
 void SplashOverlay::_close() {
     if (_closed) return;
     _closed = true;
-    emit dismissed();
+    Q_EMIT dismissed();
     hide();
     deleteLater();
 }

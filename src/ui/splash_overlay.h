@@ -27,7 +27,7 @@ public:
     void frame();
     bool closed() const { return _closed; }
 
-signals:
+Q_SIGNALS:
     void dismissed();
 
 protected:

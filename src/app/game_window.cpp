@@ -1,0 +1,73 @@
+#include "app/game_window.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/openal_mixer.h"
+#include "ui/scale.h"
+
+namespace dd {
+
+GameWindow::GameWindow(const LaunchOptions& options, const std::filesystem::path& content_root)
+    : environment_(options.data_dir) {
+    auto quit = [this] {
+        quitting_ = true;
+        QCoreApplication::quit();
+    };
+    services_ = std::make_unique<ServiceStack>(content_root, environment_, clock_, OpenAlMixer::open(), quit);
+
+    scale::set_factor(options.scale ? *options.scale : _fitting_scale());
+    screen_ = std::make_unique<MainScreen>(services_->game, clock_, content_root);
+    screen_->setWindowTitle(QString::fromStdString(services_->config.theme.game_title));
+    screen_->resize(scale::size(scale::CANVAS_WIDTH, scale::CANVAS_HEIGHT));
+
+    lifecycle_ = std::make_unique<LifecycleBridge>(screen_.get(), [this](LifecycleEvent event) {
+        if (event == LifecycleEvent::close_requested) {
+            _close_requested();
+            return;
+        }
+        services_->game.on_lifecycle(event);
+    });
+    connect(&quit_signals_, &QuitSignals::close_requested, this, &GameWindow::_close_requested);
+
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(16);
+    connect(&timer_, &QTimer::timeout, this, &GameWindow::_frame);
+}
+
+void GameWindow::show() {
+    screen_->show();
+    screen_->start();
+    since_frame_.start();
+    timer_.start();
+}
+
+void GameWindow::_frame() {
+    const double delta = static_cast<double>(since_frame_.nsecsElapsed()) / 1e9;
+    since_frame_.restart();
+    services_->game.frame(delta);
+    screen_->frame(delta);
+}
+
+// The game saves and asks to quit; an isolated or unplayable game ignores lifecycle events, and its window
+// must still close.
+void GameWindow::_close_requested() {
+    services_->game.on_lifecycle(LifecycleEvent::close_requested);
+    if (!quitting_) {
+        quitting_ = true;
+        QCoreApplication::quit();
+    }
+}
+
+double GameWindow::_fitting_scale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return 0.5;
+    const QRect area = screen->availableGeometry();
+    // Leave room for the window frame and panels.
+    const double by_height = area.height() * 0.92 / scale::CANVAS_HEIGHT;
+    const double by_width = area.width() * 0.96 / scale::CANVAS_WIDTH;
+    return std::clamp(std::min(by_height, by_width), 0.2, 1.0);
+}
+
+}  // namespace dd

@@ -1,0 +1,42 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+#include "app/lifecycle_bridge.h"
+#include "app/quit_signals.h"
+#include "platform/launch_options.h"
+#include "platform/qt_environment.h"
+#include "platform/system_clock.h"
+#include "services/service_stack.h"
+#include "ui/main_screen.h"
+
+namespace dd {
+
+// The game as a desktop program: the services on the real clock, environment and audio, the screen in a portrait
+// window, a 16 ms frame loop, and the window's and the application's lifecycle passed on to the game.
+class GameWindow final : public QObject {
+    Q_OBJECT
+public:
+    GameWindow(const LaunchOptions& options, const std::filesystem::path& content_root);
+    void show();
+
+private:
+    void _frame();
+    void _close_requested();
+    static double _fitting_scale();
+
+    SystemClock clock_;
+    QtEnvironment environment_;
+    bool quitting_ = false;
+    std::unique_ptr<ServiceStack> services_;
+    std::unique_ptr<MainScreen> screen_;
+    std::unique_ptr<LifecycleBridge> lifecycle_;
+    QuitSignals quit_signals_;
+    QTimer timer_;
+    QElapsedTimer since_frame_;
+};
+
+}  // namespace dd

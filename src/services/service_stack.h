@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/environment.h"
+#include "platform/mixer.h"
+#include "services/config_db.h"
+#include "services/game_sim.h"
+#include "services/save_system.h"
+#include "services/sound_board.h"
+
+namespace dd {
+
+// The catalogue, loaded as its start hook does, before the next service is made.
+struct LoadedConfig : ConfigDatabase {
+    explicit LoadedConfig(const std::filesystem::path& content_root);
+};
+
+// The four services in their start order: the catalogue loads, the save store picks its folder, the sound
+// board synthesises, and the game boots last because it reads all three. Members are destroyed in reverse.
+struct ServiceStack {
+    ServiceStack(const std::filesystem::path& content_root, const Environment& environment, const Clock& clock,
+                 std::unique_ptr<Mixer> mixer, QuitSeam quit = {});
+    ServiceStack(const ServiceStack&) = delete;
+    ServiceStack& operator=(const ServiceStack&) = delete;
+
+    LoadedConfig config;
+    SaveSystem saves;
+    std::unique_ptr<Mixer> mixer;
+    SoundBoard audio;
+    GameSim game;
+};
+
+}  // namespace dd

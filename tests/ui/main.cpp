@@ -1,0 +1,12 @@
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "ui/scale.h"
+
+// Widgets need an application object before any test makes one; sizes are checked in units at factor 1.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    dd::scale::set_factor(1.0);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
