@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: bootstrap configure build run test bench fuzz
+.PHONY: bootstrap configure build run test bench fuzz screenshots
 
 bootstrap:
 	@scripts/bootstrap
@@ -42,3 +42,6 @@ fuzz: bootstrap
 	  $$f $$dict -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$name- $$work \
 	    || exit 1; \
 	done
+
+screenshots: build
+	$(BUILD)/src/app/dustmarch-screenshots build/screenshots

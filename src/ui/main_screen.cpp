@@ -115,7 +115,10 @@ void MainScreen::_refresh_ventures() {
 
 void MainScreen::_refresh_hint() {
     const bool visible = _page == VENTURES && !game_.hints_dismissed && game_.ready_for_play;
-    if (_hint->isVisible() != visible) _hint->setVisible(visible);
+    // Remembered rather than asked of the widget: a screen not yet shown reports every child as invisible.
+    if (hint_shown_ == visible) return;
+    hint_shown_ = visible;
+    _hint->setVisible(visible);
 }
 
 void MainScreen::_refresh_error() {

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/models/header_model.h"
 #include "ui/models/palette.h"
 #include "ui/models/tint.h"
+#include "ui/splash_overlay.h"
 
 class QLabel;
 class QPushButton;
@@ -24,7 +26,6 @@ class Clock;
 class ConfigDatabase;
 class GameSim;
 class ModalDialog;
-class SplashOverlay;
 class Toast;
 struct OfflineReport;
 
@@ -123,6 +124,7 @@ private:
     int caps_font_shown_ = 0;
     QWidget* _hint = nullptr;
     QLabel* _hint_label = nullptr;
+    std::optional<bool> hint_shown_;
     QLabel* _error = nullptr;
     QSlider* _sfx_slider = nullptr;
     QSlider* _music_slider = nullptr;

@@ -19,7 +19,7 @@ public:
     void open(const QString& text, const QString& confirm_label, const QString& cancel_label, Action action);
     void confirm();
     void cancel();
-    bool showing() const { return isVisible(); }
+    bool showing() const { return !isHidden(); }
     QString text() const;
     QPushButton* confirm_button() const { return confirm_; }
     QPushButton* cancel_button() const { return cancel_; }

@@ -71,6 +71,15 @@ Theme ThemeBuilder::build(const Palette& p, const std::filesystem::path& content
                  .arg(scrollbar_box(p.amber, p.text, 0));
     rules << "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; border: none; }";
     rules << "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }";
+    // Volume sliders: a thick track and a fingertip-sized knob.
+    rules << QString("QSlider::groove:horizontal { height: %1; background-color: %2; border: %3 solid %4; "
+                     "border-radius: %5; }")
+                 .arg(px(16), css(p.bar_bg), px(2), css(p.metal), px(8));
+    rules << QString("QSlider::sub-page:horizontal { background-color: %1; border: %2 solid %3; border-radius: %4; }")
+                 .arg(css(p.bar_fill), px(2), css(p.amber), px(8));
+    rules << QString("QSlider::handle:horizontal { width: %1; margin: %2 0px; background-color: %3; "
+                     "border: %4 solid %5; border-radius: %6; }")
+                 .arg(px(52), px(-20), css(p.amber), px(3), css(p.text), px(26));
     rules << "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; border: none; }";
     theme.style_sheet = rules.join('\n');
     return theme;

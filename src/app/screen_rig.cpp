@@ -1,0 +1,54 @@
+#include "app/screen_rig.h"
+
+#include <QCoreApplication>
+
+#include "platform/silent_mixer.h"
+#include "ui/scale.h"
+
+namespace dd {
+
+ScreenRig::ScreenRig(const std::filesystem::path& content_root, const std::filesystem::path& data_dir) {
+    environment_.data_dir = data_dir;
+    stack_ = std::make_unique<ServiceStack>(content_root, environment_, clock_, std::make_unique<SilentMixer>());
+    screen_ = std::make_unique<MainScreen>(stack_->game, clock_, content_root);
+    screen_->resize(scale::size(scale::CANVAS_WIDTH, scale::CANVAS_HEIGHT));
+}
+
+void ScreenRig::open() {
+    screen_->start();
+    frame(0.0);
+}
+
+void ScreenRig::pass_splash() {
+    clock_.advance(SplashOverlay::MIN_SECONDS);
+    frame(0.0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ScreenRig::frame(double delta) {
+    clock_.advance(delta);
+    stack_->game.frame(delta);
+    screen_->frame(delta);
+}
+
+void play_mid_game(GameSim& game) {
+    const ConfigDatabase& config = game._config();
+    game.caps = BigNum::from_float(2.75e7);
+    game.cores = BigNum::from_int(12);
+    game.hints_dismissed = true;
+    // Owned copies down the chain, fewer further along; the first three run by themselves.
+    const double owned[] = {180, 64, 31, 12, 3};
+    for (std::size_t i = 0; i < game.runtimes.size() && i < std::size(owned); ++i) {
+        BusinessRuntime& run = game.runtimes[i];
+        run.owned = run.bought = BigNum::from_float(owned[i]);
+        run.running = true;
+        run.progress = game.cycle_duration(run.id) * (0.2 + 0.15 * static_cast<double>(i));
+        const ManagerRecord* foreman = config.manager_for_business.get(run.id);
+        if (i < 3 && foreman) {
+            run.has_manager = true;
+            game.hired_managers.insert(foreman->id);
+        }
+    }
+}
+
+}  // namespace dd

@@ -1,0 +1,115 @@
+// Renders the screen at 1080 x 1920 on the offscreen platform with fixture states and writes each as a PNG:
+//   dustmarch-screenshots OUT_DIR [CONTENT_ROOT]
+#include <QApplication>
+#include <QPixmap>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/screen_rig.h"
+#include "ui/modal_dialog.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shots {
+    fs::path out;
+    fs::path content;
+    int written = 0;
+
+    fs::path fresh_data(const std::string& name) const {
+        const fs::path dir = out / "data" / name;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        return dir;
+    }
+
+    void take(dd::ScreenRig& rig, const std::string& name) {
+        QCoreApplication::processEvents();
+        const fs::path file = out / (name + ".png");
+        if (rig.screen().grab().save(QString::fromStdString(file.string()))) ++written;
+        std::printf("%s\n", file.string().c_str());
+    }
+};
+
+void fresh_game(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("fresh"));
+    rig.screen().show();
+    rig.open();
+    shots.take(rig, "01-splash");
+    rig.pass_splash();
+    shots.take(rig, "02-fresh-ventures");
+}
+
+void mid_game(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("mid"));
+    dd::play_mid_game(rig.game());
+    rig.screen().show();
+    rig.open();
+    rig.pass_splash();
+    for (int i = 0; i < 20; ++i) rig.frame(0.05);
+    shots.take(rig, "03-mid-game-ventures");
+    rig.screen()._show_page(dd::MainScreen::UPGRADES);
+    shots.take(rig, "04-upgrades");
+    rig.screen()._show_page(dd::MainScreen::MANAGERS);
+    shots.take(rig, "05-managers");
+    rig.screen()._show_page(dd::MainScreen::PRESTIGE);
+    shots.take(rig, "06-cores");
+    rig.screen()._open_settings();
+    shots.take(rig, "07-settings");
+    rig.screen()._show_page(dd::MainScreen::VENTURES);
+    rig.game().set_buy_preset(-1);
+    rig.screen()._refresh_all();
+    rig.game().caps = dd::BigNum();
+    if (!rig.game().runtimes.empty()) rig.game().try_buy(rig.game().runtimes[0].id);  // refused: a "bad" notice
+    rig.frame(0.05);
+    shots.take(rig, "08-toast-and-max");
+    rig.screen()._ask_reset();
+    shots.take(rig, "09-reset-confirmation");
+}
+
+void startup_dialog(Shots& shots) {
+    const fs::path data = shots.fresh_data("damaged");
+    std::FILE* damaged = std::fopen((data / "save.json").string().c_str(), "w");
+    if (damaged) {
+        std::fputs("{ this is not a save", damaged);
+        std::fclose(damaged);
+    }
+    dd::ScreenRig rig(shots.content, data);
+    rig.screen().show();
+    rig.open();
+    rig.pass_splash();
+    shots.take(rig, "10-startup-dialog");
+}
+
+void unplayable_content(Shots& shots) {
+    const fs::path broken = shots.out / "data" / "broken-content";
+    fs::create_directories(broken / "data");
+    dd::ScreenRig rig(broken, shots.fresh_data("broken"));
+    rig.screen().show();
+    rig.open();
+    rig.pass_splash();
+    shots.take(rig, "11-data-error-dialog");
+    rig.screen().modal()->confirm();
+    shots.take(rig, "12-data-error-screen");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: dustmarch-screenshots OUT_DIR [CONTENT_ROOT]\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Shots shots{argv[1], argc > 2 ? fs::path(argv[2]) : fs::path(DD_SOURCE_DIR)};
+    fs::create_directories(shots.out);
+    fresh_game(shots);
+    mid_game(shots);
+    startup_dialog(shots);
+    unplayable_content(shots);
+    std::printf("%d screenshots\n", shots.written);
+    return shots.written == 12 ? 0 : 1;
+}
