@@ -1,0 +1,155 @@
+#include <QLabel>
+#include <QSlider>
+
+#include "screen_fixture.h"
+#include "ui/business_card.h"
+#include "ui/modal_dialog.h"
+
+namespace dd {
+namespace {
+
+using testing::ScreenFixture;
+
+TEST_F(ScreenFixture, PresetButtonLightsAtOnceAndCardsFollowOnTheNextFrame) {
+    EXPECT_EQ(tint_of(find("preset_1")), MainScreen::SELECTED_PRESET_TINT);
+    press("preset_10");
+    EXPECT_EQ(game.buy_preset, 10);
+    EXPECT_EQ(tint_of(find("preset_10")), MainScreen::SELECTED_PRESET_TINT);
+    for (const char* other : {"preset_1", "preset_100", "preset_-1"})
+        EXPECT_EQ(tint_of(find(other)), MainScreen::OTHER_PRESET_TINT) << other;
+    rig.frame(0.016);
+    EXPECT_EQ(screen.card("scrap_yard")->shown()->buy_text, "Buy x10\n40 Caps");
+
+    game.buy_preset = 5;  // a save may hold any whole number
+    screen._refresh_all();
+    for (const char* name : {"preset_1", "preset_10", "preset_100", "preset_-1"})
+        EXPECT_EQ(tint_of(find(name)), MainScreen::OTHER_PRESET_TINT) << name;
+}
+
+TEST_F(ScreenFixture, BackReturnsToThePageTheSettingsCameFrom) {
+    press("tab_3");
+    EXPECT_EQ(screen.page(), MainScreen::PRESTIGE);
+    press("settings");
+    EXPECT_EQ(screen.page(), MainScreen::SETTINGS);
+    for (const char* tab : {"tab_0", "tab_1", "tab_2", "tab_3"})
+        EXPECT_EQ(tint_of(find(tab)), MainScreen::OTHER_TAB_TINT) << "no tab looks selected on the settings page";
+    press("back");
+    EXPECT_EQ(screen.page(), MainScreen::PRESTIGE);
+    EXPECT_EQ(tint_of(find("tab_3")), Tint::none());
+
+    press("settings");
+    press("settings");
+    press("back");
+    EXPECT_EQ(screen.page(), MainScreen::VENTURES);
+}
+
+TEST_F(ScreenFixture, HintShowsOnTheVenturesPageUntilDismissed) {
+    QWidget* hint = find<QWidget>("hint");
+    EXPECT_FALSE(hint->isHidden());
+    press("tab_1");
+    EXPECT_TRUE(hint->isHidden());
+    press("tab_0");
+    EXPECT_FALSE(hint->isHidden());
+    press("dismiss");
+    EXPECT_TRUE(game.hints_dismissed);
+    rig.frame(0.016);
+    EXPECT_TRUE(hint->isHidden());
+}
+
+TEST_F(ScreenFixture, ControlsHaveFingertipSizes) {
+    EXPECT_GE(find("preset_1")->minimumHeight(), 120);
+    EXPECT_GE(find("tab_0")->minimumHeight(), 136);
+    EXPECT_GE(find("settings")->minimumWidth(), 120);
+    EXPECT_GE(find("reset_progress")->minimumHeight(), 132);
+    EXPECT_GE(find<QSlider>("sfx_slider")->minimumHeight(), 72);
+    EXPECT_GE(screen.card("scrap_yard")->minimumHeight(), 520);
+}
+
+TEST_F(ScreenFixture, AnOfflineSummaryReplacesAConfirmationAndItsAction) {
+    screen._ask_reset();
+    ASSERT_TRUE(screen.modal()->showing());
+    OfflineReport report;
+    report.raw_elapsed = report.elapsed = 3600;
+    report.earned = BigNum::from_int(250);
+    report.should_popup = true;
+    ASSERT_FALSE(game.offline_summary(report).empty());
+    game.offline_ready.emit(report);
+
+    EXPECT_EQ(screen.modal()->text().toStdString(), game.offline_summary(report));
+    EXPECT_EQ(screen.modal()->confirm_button()->text(), "Continue");
+    EXPECT_TRUE(screen.modal()->cancel_button()->isHidden());
+    ASSERT_TRUE(game.try_buy("scrap_yard"));
+    screen.modal()->confirm();
+    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "1") << "the reset's action is gone";
+}
+
+TEST_F(ScreenFixture, ProgressResetAsksFirstAndEndsOnTheVenturesPage) {
+    ASSERT_TRUE(game.try_buy("scrap_yard"));
+    auto* sfx = find<QSlider>("sfx_slider");
+    press("settings");
+    sfx->setValue(4);
+    EXPECT_DOUBLE_EQ(game.sfx_volume, 0.2);
+
+    press("reset_progress");
+    EXPECT_EQ(screen.modal()->text(),
+              "Erase this device's save and start over?\nThe current file will be moved to quarantine first.");
+    screen.modal()->cancel();
+    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "1");
+    EXPECT_EQ(screen.page(), MainScreen::SETTINGS);
+
+    press("reset_progress");
+    EXPECT_EQ(screen.modal()->confirm_button()->text(), "Erase save");
+    screen.modal()->confirm();
+    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "0");
+    EXPECT_EQ(screen.page(), MainScreen::VENTURES);
+    EXPECT_EQ(sfx->value(), 14) << "the slider follows the volume the reset restored";
+}
+
+TEST_F(ScreenFixture, PrestigeAsksOnlyWhenAResetWouldPay) {
+    screen._ask_prestige();
+    EXPECT_FALSE(screen.modal()->showing()) << "nothing to claim yet";
+
+    game.lifetime_run = BigNum(3.0, 12);
+    const PrestigePreview preview = game.prestige_preview();
+    ASSERT_TRUE(preview.can);
+    screen._ask_prestige();
+    ASSERT_TRUE(screen.modal()->showing());
+    EXPECT_EQ(screen.modal()->text().toStdString(),
+              "Reset this run for " + game.format_cores(preview.gain) +
+                  "?\n\nVentures, managers, Bottle Caps, and every upgrade will be cleared. Fusion Cores stay.");
+    screen.modal()->cancel();
+    EXPECT_TRUE(game.cores.is_zero());
+
+    screen._ask_prestige();
+    EXPECT_EQ(screen.modal()->confirm_button()->text(), "Confirm reset");
+    screen.modal()->confirm();
+    EXPECT_TRUE(game.cores.gte(preview.gain));
+}
+
+struct BrokenScreen : ScreenFixture {
+    BrokenScreen() : ScreenFixture(testing::UI_BROKEN_CONTENT) {}
+};
+
+TEST_F(BrokenScreen, ErrorTextStaysUntilTheStartupNoteIsConfirmed) {
+    auto* error = find<QLabel>("error");
+    auto* caps = find<QLabel>("caps");
+    const std::string note = game.startup_note;
+    ASSERT_FALSE(note.empty());
+    EXPECT_EQ(caps->text(), "DATA ERROR");
+    EXPECT_EQ(error->text().toStdString(), note);
+    EXPECT_FALSE(error->isHidden());
+    EXPECT_TRUE(find<QWidget>("hint")->isHidden());
+
+    ASSERT_TRUE(screen.modal()->showing()) << "the startup dialog opens when the splash closes";
+    EXPECT_EQ(screen.modal()->text().toStdString(), note);
+    screen.modal()->confirm();
+    EXPECT_TRUE(game.startup_note.empty());
+    EXPECT_EQ(error->text().toStdString(), note) << "until the next full refresh";
+
+    press("tab_1");
+    EXPECT_EQ(error->text(), "");
+    EXPECT_EQ(caps->text(), "DATA ERROR");
+}
+
+}  // namespace
+}  // namespace dd

@@ -1,0 +1,130 @@
+#include "ui/models/card_model.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/models/game_fixture.h"
+
+namespace dd {
+namespace {
+
+struct CardModelTest : ::testing::Test {
+    testing::GameFixture fixture;
+    GameSim& game = fixture.game();
+
+    CardView view_of(const std::string& id) { return *CardModel(id).refresh(game); }
+    BusinessRuntime& run(const std::string& id) { return *game.runtimes.find(id); }
+};
+
+TEST_F(CardModelTest, AnUnownedVentureOffersItsFirstCopy) {
+    const CardView view = view_of("scrap_yard");
+    EXPECT_EQ(view.title, "Scrap Yard");
+    EXPECT_EQ(view.count, "x0");
+    EXPECT_EQ(view.blurb, "Sift the rubble.");
+    EXPECT_EQ(view.rate, "1 Caps / 0.6s once owned  \u00B7  next x25");
+    EXPECT_FALSE(view.bar_visible);
+    EXPECT_FALSE(view.start_visible);
+    EXPECT_EQ(view.buy_text, "Buy x1\n4 Caps");
+    EXPECT_TRUE(view.buy_enabled);
+    EXPECT_EQ(view.tint, Tint::none());
+}
+
+TEST_F(CardModelTest, ALockedVentureIsTintedAndCannotBeBought) {
+    const CardView view = view_of("water_stand");
+    EXPECT_EQ(view.tint, CardModel::LOCKED_TINT);
+    EXPECT_FALSE(view.bar_visible);
+    EXPECT_FALSE(view.start_visible);
+    EXPECT_EQ(view.buy_text, "Locked");
+    EXPECT_FALSE(view.buy_enabled);
+    EXPECT_EQ(view.rate, "15 Scrap Yard / 15s once owned  \u00B7  next x25") << "a middle venture returns copies";
+}
+
+TEST_F(CardModelTest, StartButtonFollowsTheCycleAndTheForeman) {
+    ASSERT_TRUE(game.try_buy("scrap_yard"));
+    CardView view = view_of("scrap_yard");
+    EXPECT_EQ(view.count, "x1");
+    EXPECT_TRUE(view.bar_visible);
+    EXPECT_TRUE(view.start_visible);
+    EXPECT_EQ(view.start_text, "Start");
+    EXPECT_TRUE(view.start_enabled);
+    EXPECT_EQ(view.rate.rfind("1 Caps / ", 0), 0u) << view.rate;
+    EXPECT_NE(view.rate.find("  \u00B7  1.6"), std::string::npos) << "a caps venture shows caps a second: " << view.rate;
+
+    ASSERT_TRUE(game.try_start("scrap_yard"));
+    view = view_of("scrap_yard");
+    EXPECT_EQ(view.start_text, "Running");
+    EXPECT_FALSE(view.start_enabled);
+
+    run("scrap_yard").has_manager = true;
+    view = view_of("scrap_yard");
+    EXPECT_EQ(view.start_text, "AUTO");
+    EXPECT_FALSE(view.start_enabled);
+}
+
+TEST_F(CardModelTest, BuyButtonNamesThePresetAndItsPrice) {
+    struct Case {
+        std::int64_t preset;
+        double caps;
+        const char* text;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {-1, 0, "MAX\n4 Caps", false},  // nothing affordable: the price of one copy
+        {-1, 41, "MAX (x10)\n40 Caps", true},
+        {10, 39, "Buy x10\n40 Caps", false},  // the full price of the preset, even when short
+        {100, 400, "Buy x100\n400 Caps", true},
+    };
+    for (const Case& c : cases) {
+        game.buy_preset = c.preset;
+        game.caps = BigNum::from_float(c.caps);
+        const CardView view = view_of("scrap_yard");
+        EXPECT_EQ(view.buy_text, c.text) << c.preset << " with " << c.caps;
+        EXPECT_EQ(view.buy_enabled, c.enabled) << c.preset << " with " << c.caps;
+    }
+}
+
+TEST_F(CardModelTest, ACompletedCycleFlashesOnceAndNeverOnTheFirstRefresh) {
+    ASSERT_TRUE(game.try_buy("scrap_yard"));
+    ASSERT_TRUE(game.try_start("scrap_yard"));
+    const double duration = game.cycle_duration("scrap_yard");
+    fixture.run(duration * 0.6);
+
+    CardModel card("scrap_yard");
+    CardView view = *card.refresh(game);
+    EXPECT_FALSE(view.flash_started) << "the first refresh never flashes";
+    EXPECT_GT(view.ratio, 0.5);
+
+    fixture.run(duration * 0.6);  // the manual cycle completes and stops
+    view = *card.refresh(game);
+    EXPECT_TRUE(view.flash_started);
+    EXPECT_EQ(view.tint, CardModel::FLASH_TINT);
+    EXPECT_TRUE(card.flashing());
+
+    view = *card.refresh(game);
+    EXPECT_FALSE(view.flash_started) << "one flash per completion";
+    EXPECT_TRUE(card.flashing()) << "the fade is left to run";
+    card.end_flash();
+    EXPECT_EQ(card.refresh(game)->tint, Tint::none());
+}
+
+TEST_F(CardModelTest, AnAutomatedVentureFlashesAtEveryCycle) {
+    ASSERT_TRUE(game.try_buy("scrap_yard"));
+    run("scrap_yard").has_manager = true;
+    ASSERT_TRUE(game.try_start("scrap_yard"));
+    const double duration = game.cycle_duration("scrap_yard");
+    CardModel card("scrap_yard");
+    int flashes = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        fixture.run(duration / 10, duration / 10);
+        if (card.refresh(game)->flash_started) ++flashes;
+        card.end_flash();
+    }
+    EXPECT_GE(flashes, 18);
+    EXPECT_LE(flashes, 20);
+}
+
+TEST_F(CardModelTest, NoRunStateKeepsWhatTheCardShowed) {
+    EXPECT_FALSE(CardModel("nonesuch").refresh(game));
+}
+
+}  // namespace
+}  // namespace dd

@@ -1,0 +1,37 @@
+#pragma once
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/screen_rig.h"
+#include "ui/main_screen.h"
+#include "ui/models/game_fixture.h"
+#include "ui/tint_effect.h"
+
+namespace dd::testing {
+
+// The whole screen on the fixture content, built and past its splash, at scale 1.
+struct ScreenFixture : ::testing::Test {
+    TempDir data;
+    ScreenRig rig;
+    GameSim& game = rig.game();
+    MainScreen& screen = rig.screen();
+
+    explicit ScreenFixture(const std::filesystem::path& content = UI_CONTENT) : rig(content, data.path) {
+        rig.open();
+        rig.pass_splash();
+    }
+
+    template <typename T = QPushButton>
+    T* find(const char* name) {
+        T* found = screen.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void press(const char* name) { find(name)->click(); }
+    static Tint tint_of(QWidget* widget) {
+        auto* effect = qobject_cast<TintEffect*>(widget->graphicsEffect());
+        return effect ? effect->tint() : Tint::none();
+    }
+};
+
+}  // namespace dd::testing
