@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 
 namespace dd {
 
@@ -46,6 +47,23 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
         }
     }
     return options;
+}
+
+std::vector<std::string> LaunchOptions::without_toolkit_options(const std::vector<std::string>& arguments) {
+    static const std::set<std::string, std::less<>> with_value = {
+        "-platform", "-platformpluginpath", "-platformtheme", "-plugin",  "-qwindowgeometry", "-qwindowicon",
+        "-qwindowtitle", "-session", "-style",  "-stylesheet", "-display", "-geometry", "-title", "-name"};
+    std::vector<std::string> ours;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool single_dash = argument.size() > 1 && argument[0] == '-' && argument[1] != '-';
+        if (!single_dash || argument == "-h") {
+            ours.push_back(argument);
+            continue;
+        }
+        if (with_value.contains(argument)) ++i;
+    }
+    return ours;
 }
 
 std::string LaunchOptions::usage() {

@@ -18,6 +18,9 @@ struct LaunchOptions {
     // `arguments` are those after the program name. "--test" and any argument naming run_tests pass through
     // untouched: they choose isolated mode, which the save store reads from the environment.
     static LaunchOptions parse(const std::vector<std::string>& arguments);
+    // The arguments without the window toolkit's own single-dash options ("-platform offscreen", "-reverse"),
+    // so a command line can be judged before the toolkit starts. "-h" is ours.
+    static std::vector<std::string> without_toolkit_options(const std::vector<std::string>& arguments);
     static std::string usage();
 };
 

@@ -41,5 +41,10 @@ TEST(LaunchOptions, RefusesWithOneSentence) {
     }
 }
 
+TEST(LaunchOptions, LeavesTheToolkitsOwnOptionsToIt) {
+    EXPECT_EQ(LaunchOptions::without_toolkit_options({"-platform", "offscreen", "--scale", "1", "-reverse", "-h"}),
+              (std::vector<std::string>{"--scale", "1", "-h"}));
+}
+
 }  // namespace
 }  // namespace dd

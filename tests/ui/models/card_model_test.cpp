@@ -108,8 +108,7 @@ TEST_F(CardModelTest, ACompletedCycleFlashesOnceAndNeverOnTheFirstRefresh) {
 
 TEST_F(CardModelTest, AnAutomatedVentureFlashesAtEveryCycle) {
     ASSERT_TRUE(game.try_buy("scrap_yard"));
-    run("scrap_yard").has_manager = true;
-    ASSERT_TRUE(game.try_start("scrap_yard"));
+    run("scrap_yard").has_manager = true;  // a foreman starts every cycle by itself
     const double duration = game.cycle_duration("scrap_yard");
     CardModel card("scrap_yard");
     int flashes = 0;
