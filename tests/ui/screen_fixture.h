@@ -4,6 +4,7 @@
 
 #include "app/screen_rig.h"
 #include "ui/main_screen.h"
+#include "ui/modal_dialog.h"
 #include "ui/models/game_fixture.h"
 #include "ui/tint_effect.h"
 
@@ -19,6 +20,9 @@ struct ScreenFixture : ::testing::Test {
     explicit ScreenFixture(const std::filesystem::path& content = UI_CONTENT) : rig(content, data.path) {
         rig.open();
         rig.pass_splash();
+        if (content == UI_CONTENT) {
+            EXPECT_FALSE(screen.modal()->showing()) << "the fixture content has nothing to tell";
+        }
     }
 
     template <typename T = QPushButton>

@@ -108,7 +108,8 @@ TEST_F(CardModelTest, ACompletedCycleFlashesOnceAndNeverOnTheFirstRefresh) {
 
 TEST_F(CardModelTest, AnAutomatedVentureFlashesAtEveryCycle) {
     ASSERT_TRUE(game.try_buy("scrap_yard"));
-    run("scrap_yard").has_manager = true;  // a foreman starts every cycle by itself
+    game.caps = BigNum::from_int(1000);
+    ASSERT_TRUE(game.try_hire("mgr_scrap_yard"));  // the foreman starts every cycle by itself
     const double duration = game.cycle_duration("scrap_yard");
     CardModel card("scrap_yard");
     int flashes = 0;
