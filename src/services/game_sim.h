@@ -198,8 +198,8 @@ private:
     };
     // With a focus only that venture's own effects are gathered, which a single question needs.
     UpgradeEffects _upgrade_effects(std::optional<std::size_t> focus = std::nullopt) const;
-    template <typename Visit>
-    void _for_each_bought_effect(Visit&& visit) const;
+    template <typename Counts, typename Visit>
+    void _for_each_bought_effect(Counts&& counts, Visit&& visit) const;
     BigNum _core_factor_with(double potency) const;
 
     std::ptrdiff_t _chain_index(const std::string& business_id) const;

@@ -13,6 +13,17 @@ namespace {
 
 constexpr double LARGEST_INT64_AS_FLOAT = 9.223372036854776e18;
 
+enum class EffectKind { global_revenue, global_speed, business_revenue, business_speed, core_potency, other };
+
+EffectKind effect_kind(std::string_view type) {
+    if (type == "business_revenue") return EffectKind::business_revenue;
+    if (type == "business_speed") return EffectKind::business_speed;
+    if (type == "global_revenue") return EffectKind::global_revenue;
+    if (type == "global_speed") return EffectKind::global_speed;
+    if (type == "core_potency") return EffectKind::core_potency;
+    return EffectKind::other;  // starting caps act only at a reset
+}
+
 const Json& list_or(const Json& candidate, const char* key, const Json& fallback) {
     if (!candidate.is_object()) return fallback;
     const auto member = candidate.find(key);
@@ -75,12 +86,15 @@ std::string GameSim::unlock_reason(const std::string& business_id) const {
 
 // ---- upgrade effects ----
 
-template <typename Visit>
-void GameSim::_for_each_bought_effect(Visit&& visit) const {
-    // Walking the catalogue and asking the set takes no allocation; the set holds only known ids anyway.
+template <typename Counts, typename Visit>
+void GameSim::_for_each_bought_effect(Counts&& counts, Visit&& visit) const {
+    // Asking the set is the dear part, so only an upgrade with an effect that counts for the question asks it.
     for (const UpgradeRecord& upgrade : _config().upgrades) {
+        if (std::none_of(upgrade.effects.begin(), upgrade.effects.end(), counts)) continue;
         if (!purchased.contains(upgrade.id)) continue;
-        for (const EffectRecord& effect : upgrade.effects) visit(effect);
+        for (const EffectRecord& effect : upgrade.effects) {
+            if (counts(effect)) visit(effect);
+        }
     }
 }
 
@@ -88,24 +102,32 @@ GameSim::UpgradeEffects GameSim::_upgrade_effects(std::optional<std::size_t> foc
     const auto& chain = _config().businesses;
     UpgradeEffects effects;
     effects.own.assign(chain.size(), UpgradeEffects::Own{});
-    _for_each_bought_effect([&](const EffectRecord& effect) {
-        const std::string_view type = effect.type;
-        if (type == "global_revenue") {
+    const auto counts = [&](const EffectRecord& effect) {
+        switch (effect_kind(effect.type)) {
+            case EffectKind::business_revenue:
+            case EffectKind::business_speed:
+                return !focus || chain[*focus].id == effect.target;
+            case EffectKind::global_revenue:
+            case EffectKind::global_speed:
+            case EffectKind::core_potency:
+                return true;
+            default:
+                return false;
+        }
+    };
+    _for_each_bought_effect(counts, [&](const EffectRecord& effect) {
+        const EffectKind kind = effect_kind(effect.type);
+        if (kind == EffectKind::global_revenue) {
             effects.global_revenue *= effect.multiplier;
-        } else if (type == "global_speed") {
+        } else if (kind == EffectKind::global_speed) {
             effects.global_speed *= effect.multiplier;
-        } else if (type == "core_potency") {
+        } else if (kind == EffectKind::core_potency) {
             effects.core_potency *= effect.multiplier;
-        } else if (type == "business_revenue" || type == "business_speed") {
-            std::ptrdiff_t target = -1;
-            if (!focus) {
-                target = _chain_index(effect.target);
-            } else if (chain[*focus].id == effect.target) {
-                target = static_cast<std::ptrdiff_t>(*focus);
-            }
+        } else {
+            const std::ptrdiff_t target = focus ? static_cast<std::ptrdiff_t>(*focus) : _chain_index(effect.target);
             if (target < 0) return;
             UpgradeEffects::Own& own = effects.own[static_cast<std::size_t>(target)];
-            (type == "business_revenue" ? own.revenue : own.speed) *= effect.multiplier;
+            (kind == EffectKind::business_revenue ? own.revenue : own.speed) *= effect.multiplier;
         }
     });
     return effects;
@@ -113,9 +135,8 @@ GameSim::UpgradeEffects GameSim::_upgrade_effects(std::optional<std::size_t> foc
 
 double GameSim::_effect_product(const std::string& effect_type) const {
     double product = 1.0;
-    _for_each_bought_effect([&](const EffectRecord& effect) {
-        if (effect.type == effect_type) product *= effect.multiplier;
-    });
+    _for_each_bought_effect([&](const EffectRecord& effect) { return effect.type == effect_type; },
+                            [&](const EffectRecord& effect) { product *= effect.multiplier; });
     return product;
 }
 
