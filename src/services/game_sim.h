@@ -54,7 +54,7 @@ public:
     BigNum cores_earned;
     std::int64_t prestige_count = 0;
     std::vector<SaveHistoryEntry> prestige_history;  // the most recent resets, oldest first
-    RuntimeTable runtimes;                  // one per venture of the catalogue, in chain order
+    RuntimeTable runtimes;  // one per venture of the catalogue, in chain order
     IdSet purchased;
     std::vector<std::string> unknown_upgrades;
     IdSet hired_managers;
