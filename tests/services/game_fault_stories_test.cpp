@@ -1,0 +1,118 @@
+// The world around a running game misbehaves: the device clock jumps, the content folder disappears. Production
+// follows the frames alone, an untrustworthy absence is explained instead of paid, and the save outlives both.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace dd::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t DAY = 86'400;
+
+class GameFaultStoryTest : public GameTest {
+protected:
+    static void hire_scrap_foreman(GameWorld& w) {
+        BusinessRuntime& scrap = *w.game.runtimes.find("scrap");
+        scrap.owned = scrap.bought = BigNum::from_int(1);
+        scrap.has_manager = scrap.running = true;
+        w.game.hired_managers.insert("boss_scrap");
+    }
+    // Frames of one second each, the clocks moving with them.
+    static void play(GameWorld& w, ManualClock& on, int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            on.advance(1.0);
+            w.game.frame(1.0);
+        }
+    }
+};
+
+TEST_F(GameFaultStoryTest, AJumpingClockChangesNothingButTheCreditOfAnAbsence) {
+    struct Case {
+        const char* name;
+        std::int64_t jump;
+        std::int64_t credited;  // of an absence that spans the jump
+    };
+    const std::vector<Case> cases = {
+        {"back a day", -DAY, 0},
+        {"forward ten years", 3652 * DAY, 43'200},  // past the sanity limit: the offline cap, flagged
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data_dir);
+        ManualClock steady(clock.unix_seconds());
+        GameWorld reference(game_content("basic"), data_dir / "reference", steady, false);
+        world = std::make_unique<GameWorld>(game_content("basic"), data_dir / "jumping", clock, false);
+        GameWorld& w = *world;
+        for (GameWorld* game : {&reference, &w}) {
+            game->game.start();
+            hire_scrap_foreman(*game);
+        }
+
+        play(reference, steady, 30);
+        play(w, clock, 10);
+        clock.jump_wall(c.jump);
+        play(w, clock, 20);  // the autosave on the way stamps the jumped time
+        EXPECT_TRUE(w.game.caps.eq_approx(reference.game.caps));
+
+        w.game.on_lifecycle(LifecycleEvent::app_paused);
+        clock.jump_wall(c.jump);
+        w.game.on_lifecycle(LifecycleEvent::app_resumed);
+        ASSERT_TRUE(w.game.last_offline_report.has_value());
+        EXPECT_EQ(w.game.last_offline_report->raw_elapsed, c.jump);
+        EXPECT_EQ(w.game.last_offline_report->elapsed, c.credited);
+        EXPECT_TRUE(w.game.last_offline_report->clock_issue);
+        EXPECT_EQ(w.offline_reports.size(), 1u);
+        reference.game.apply_elapsed(c.credited);
+        EXPECT_TRUE(w.game.caps.eq_approx(reference.game.caps));
+
+        // The save taken on return carries everything to the next boot.
+        const BigNum caps = w.game.caps;
+        world.reset();
+        world = std::make_unique<GameWorld>(game_content("basic"), data_dir / "jumping", clock, false);
+        world->game.start();
+        EXPECT_TRUE(world->game.caps.eq_approx(caps));
+        EXPECT_EQ(world->game.startup_note, "");
+    }
+}
+
+TEST_F(GameFaultStoryTest, ContentThatVanishesAfterStartNeitherStopsPlayNorCostsTheSave) {
+    const fs::path root = data_dir / "content";  // beside the save files, removed with them
+    fs::copy(game_content("basic"), root, fs::copy_options::recursive);
+    GameWorld& w = boot(root);
+    hire_scrap_foreman(w);
+    play(w, clock, 5);
+
+    fs::remove_all(root);
+    play(w, clock, 20);
+    EXPECT_TRUE(w.game.try_buy("scrap"));
+    w.game.on_lifecycle(LifecycleEvent::window_focus_lost);
+    clock.advance(60);
+    w.game.on_lifecycle(LifecycleEvent::window_focus_gained);
+    w.game.on_lifecycle(LifecycleEvent::close_requested);
+    EXPECT_EQ(w.quits, 1);
+    const BigNum caps = w.game.caps;
+    const std::string saved = read_file("save.json");
+
+    // Started again without content: nothing is playable, and the save is left exactly as it was.
+    GameWorld& without = boot(root);
+    EXPECT_FALSE(without.game.ready_for_play);
+    EXPECT_NE(without.game.startup_note.find("Missing file data/businesses.json."), std::string::npos);
+    without.game.on_lifecycle(LifecycleEvent::close_requested);
+    EXPECT_EQ(read_file("save.json"), saved);
+    EXPECT_TRUE(without.saves.list_quarantine().empty());
+
+    fs::copy(game_content("basic"), root, fs::copy_options::recursive);
+    GameWorld& back = boot(root);
+    EXPECT_TRUE(back.game.ready_for_play);
+    EXPECT_TRUE(back.game.caps.eq_approx(caps));
+}
+
+}  // namespace
+}  // namespace dd::testing

@@ -1,0 +1,141 @@
+// The disk misbehaves under a running game: a save folder that can never be written, a disk that fills up, a live
+// save cut to nothing. The game plays on, and nothing older than the last completed save is ever lost.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "small_disk.h"
+
+namespace dd::testing {
+namespace {
+
+using ::testing::MatchesRegex;
+
+class SaveFaultStoryTest : public GameTest {
+protected:
+    // A scrap heap run by its foreman earns one cap every 0.6 seconds of the basic content.
+    static void hire_scrap_foreman(GameWorld& w) {
+        BusinessRuntime& scrap = *w.game.runtimes.find("scrap");
+        scrap.owned = scrap.bought = BigNum::from_int(1);
+        scrap.has_manager = scrap.running = true;
+        w.game.hired_managers.insert("boss_scrap");
+    }
+    void play(GameWorld& w, int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            clock.advance(1.0);
+            w.game.frame(1.0);
+        }
+    }
+    // What a fresh boot would find, read straight from the live save.
+    BigNum saved_caps() const {
+        const SaveDecodeResult decoded = SaveCodec::decode(read_file("save.json"), {"scrap", "water", "mill", "network"});
+        EXPECT_TRUE(decoded.ok);
+        return decoded.data.caps;
+    }
+};
+
+TEST_F(SaveFaultStoryTest, AFolderThatCannotBeWrittenCostsOnlyTheSaves) {
+    write_file("blocker", "a file where the save folder's parent should be");
+    world = std::make_unique<GameWorld>(game_content("basic"), data_dir / "blocker" / "saves", clock, false);
+    GameWorld& w = *world;
+    w.game.start();
+    EXPECT_TRUE(w.game.ready_for_play);
+    EXPECT_TRUE(w.game.simulation_enabled);
+    EXPECT_TRUE(w.game.caps.matches_int(4));
+
+    hire_scrap_foreman(w);
+    EXPECT_FALSE(w.game.save_now());
+    play(w, 30);  // two autosaves fail on the way
+    w.game.on_lifecycle(LifecycleEvent::app_paused);
+    clock.advance(60);
+    w.game.on_lifecycle(LifecycleEvent::app_resumed);
+    EXPECT_TRUE(w.game.caps.gt(BigNum::from_int(4)));
+    EXPECT_TRUE(w.game.try_buy("scrap"));  // an action still succeeds; only its save fails
+    EXPECT_EQ(read_file("blocker"), "a file where the save folder's parent should be");
+}
+
+TEST_F(SaveFaultStoryTest, AFullDiskKeepsTheLastCompletedSave) {
+    SmallDisk disk(data_dir, 64);
+    if (!disk.mounted()) GTEST_SKIP() << "needs root and a private mount namespace for a 64 KiB tmpfs";
+
+    GameWorld& w = boot();
+    hire_scrap_foreman(w);
+    play(w, 3);
+    ASSERT_TRUE(w.game.save_now());
+    const BigNum kept = w.game.caps;
+    const std::int64_t saved_at = clock.unix_seconds();
+
+    disk.fill();
+    play(w, 20);  // the autosave on the way fails
+    EXPECT_FALSE(w.game.save_now());
+    EXPECT_TRUE(w.game.caps.gt(kept));
+    EXPECT_TRUE(saved_caps().eq_approx(kept));
+
+    // Killed while the disk is full: the next boot finds the last completed save, not a new game. The clock goes
+    // back to that save so that no offline time blurs the count.
+    world.reset();
+    clock.set_unix(saved_at);
+    GameWorld& again = boot();
+    EXPECT_TRUE(again.game.caps.eq_approx(kept));
+    EXPECT_EQ(again.game.startup_note, "");
+    EXPECT_TRUE(again.saves.list_quarantine().empty());
+
+    disk.free_space();
+    play(again, 6);
+    ASSERT_TRUE(again.game.save_now());
+    EXPECT_TRUE(saved_caps().eq_approx(again.game.caps));
+    EXPECT_FALSE(exists("save.json.tmp"));
+}
+
+TEST_F(SaveFaultStoryTest, ALiveSaveCutToNothingFallsBackToTheBackup) {
+    struct Case {
+        const char* name;
+        bool backup_cut_too;
+        const char* note;
+        std::vector<const char*> quarantined;
+    };
+    const std::vector<Case> cases = {
+        {"backup intact", false, "The save file was damaged. A backup was restored.", {"rejected_main_save\\.json"}},
+        {"backup cut too", true,
+         "The save file was damaged and no backup could be read. The damaged files were moved to quarantine and a new "
+         "game was started.",
+         {"corrupt_save\\.json", "corrupt_save\\.json\\.bak"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(data_dir);
+        std::filesystem::create_directories(data_dir);
+        GameWorld& w = boot();
+        hire_scrap_foreman(w);
+        play(w, 3);
+        ASSERT_TRUE(w.game.save_now());
+        const BigNum in_backup = w.game.caps;
+        const std::int64_t backup_at = clock.unix_seconds();
+        play(w, 3);
+        ASSERT_TRUE(w.game.save_now());
+        write_file("save.json", "");
+        if (c.backup_cut_too) write_file("save.json.bak", "");
+
+        world.reset();
+        clock.set_unix(backup_at);
+        GameWorld& again = boot();
+        EXPECT_EQ(again.game.startup_note.substr(0, std::string(c.note).size()), c.note);
+        EXPECT_TRUE(again.game.caps.eq_approx(c.backup_cut_too ? BigNum::from_int(4) : in_backup));
+        std::vector<std::string> reasons;
+        for (const std::string& name : again.saves.list_quarantine()) {
+            EXPECT_EQ(std::filesystem::file_size(again.saves.quarantine_dir() / name), 0u);
+            reasons.push_back(name.substr(name.find('_') + 1));
+        }
+        std::sort(reasons.begin(), reasons.end());
+        ASSERT_EQ(reasons.size(), c.quarantined.size());
+        for (std::size_t i = 0; i < reasons.size(); ++i) EXPECT_THAT(reasons[i], MatchesRegex(c.quarantined[i]));
+    }
+}
+
+}  // namespace
+}  // namespace dd::testing
