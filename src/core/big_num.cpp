@@ -10,19 +10,13 @@ namespace dd {
 namespace {
 
 constexpr double LN10 = 2.302585092994045684;
-// Mantissas from here up round to the next power of ten (1000 reaches the log step as 9.99999... x 10^2).
-constexpr double MANTISSA_TOP = 9.9999995;
 constexpr std::int64_t LIMIT = BigNum::EXPONENT_LIMIT;
 // Anything narrower than twice the limit cannot overflow while a few steps are added to it.
 constexpr std::int64_t WORKING_LIMIT = 2 * LIMIT;
 
-// 10^-k for the exponent gaps an addition bridges; equal to std::pow(10, -k) bit for bit.
-constexpr double NEGATIVE_POWERS[19] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,
-                                        1e-7,  1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13,
-                                        1e-14, 1e-15, 1e-16, 1e-17, 1e-18};
-// 10^k for the whole numbers below 10^15 that flooring works on.
-constexpr double POSITIVE_POWERS[15] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+// 10^k, exact as floats, for the whole numbers up to 2^53 that flooring and whole counts work on.
+constexpr double POSITIVE_POWERS[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 std::int64_t clamp_working(std::int64_t exponent) {
     return std::clamp(exponent, -WORKING_LIMIT, WORKING_LIMIT);
@@ -173,25 +167,25 @@ std::optional<BigNum> BigNum::from_save(const Json& value) {
     return BigNum(mantissa, exponent);
 }
 
+// Whole numbers (counts above all) are scaled by an exact power of ten rather than through logarithms,
+// which would leave 10^14 copies several copies off; so a count read back from a save is the count saved.
 BigNum BigNum::from_int(std::int64_t value) {
     if (value == 0) return zero();
     const bool negative = value < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    constexpr std::uint64_t exact_limit = 9007199254740992ULL;
-    BigNum result;
-    if (magnitude <= exact_limit) {
-        result = from_float(static_cast<double>(magnitude));
-    } else {
+    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    constexpr std::uint64_t exact_limit = 9007199254740992ULL;  // 2^53
+    std::int64_t dropped = 0;
+    if (magnitude > exact_limit) {
         // Keep the first fifteen digits, cut and not rounded, and carry the rest as the exponent.
-        std::uint64_t head = magnitude;
-        std::int64_t dropped = 0;
-        while (head >= 1'000'000'000'000'000ULL) {
-            head /= 10;
+        while (magnitude >= 1'000'000'000'000'000ULL) {
+            magnitude /= 10;
             ++dropped;
         }
-        result = BigNum(static_cast<double>(head), dropped);
     }
-    return negative ? result.negated() : result;
+    int digits = 1;
+    while (digits < 16 && magnitude >= static_cast<std::uint64_t>(POSITIVE_POWERS[digits])) ++digits;
+    const double mantissa = static_cast<double>(magnitude) / POSITIVE_POWERS[digits - 1];
+    return BigNum(negative ? -mantissa : mantissa, dropped + digits - 1);
 }
 
 BigNum BigNum::from_count(const Json& value) {
@@ -214,13 +208,29 @@ Json BigNum::save_count(const std::optional<BigNum>& value) {
     if (value->e_ >= 15) return value->to_dict();
     const double v = value->to_float();
     const double nearest = std::round(v);
-    const double whole = std::fabs(v - nearest) <= 0.001 ? nearest : std::floor(v);
+    // A held value is good to about fifteen digits: from 10^9 on, the tolerance grows with the count, so
+    // that a whole count that carries rounding is written as itself instead of one copy less.
+    const double tolerance = std::max(0.001, v * 1e-12);
+    const double whole = std::fabs(v - nearest) <= tolerance ? nearest : std::floor(v);
     return static_cast<std::int64_t>(whole);
 }
 
 double BigNum::log10_value() const {
     if (is_zero()) return -std::numeric_limits<double>::infinity();
     return std::log10(std::fabs(m_)) + static_cast<double>(e_);
+}
+
+int BigNum::_cmp_rules(const BigNum& other) const {
+    if (is_zero() && other.is_zero()) return 0;
+    if (is_zero()) return other.m_ > 0.0 ? -1 : 1;
+    if (other.is_zero()) return m_ > 0.0 ? 1 : -1;
+    const bool positive = m_ > 0.0;
+    if (positive != (other.m_ > 0.0)) return positive ? 1 : -1;
+    const int sign = positive ? 1 : -1;
+    if (e_ != other.e_) return e_ > other.e_ ? sign : -sign;
+    const double gap = m_ - other.m_;
+    if (std::fabs(gap) <= 1e-9 * std::max(std::fabs(m_), 1.0)) return 0;
+    return gap > 0.0 ? 1 : -1;
 }
 
 bool BigNum::matches_int(std::int64_t value) const { return eq_approx(from_int(value), 1e-9); }
@@ -233,17 +243,6 @@ bool BigNum::eq_approx(const BigNum& other, double tolerance) const {
 
 bool BigNum::eq_approx(const std::optional<BigNum>& other, double tolerance) const {
     return other && eq_approx(*other, tolerance);
-}
-
-BigNum BigNum::add(const BigNum& other) const {
-    if (other.is_zero()) return *this;
-    if (is_zero()) return other;
-    const bool this_leads = e_ >= other.e_;
-    const BigNum& a = this_leads ? *this : other;
-    const BigNum& b = this_leads ? other : *this;
-    const std::int64_t gap = a.e_ - b.e_;
-    if (gap > 18) return a;
-    return BigNum(a.m_ + b.m_ * NEGATIVE_POWERS[gap], a.e_);
 }
 
 BigNum BigNum::add(const std::optional<BigNum>& other) const { return other ? add(*other) : *this; }
@@ -282,9 +281,9 @@ BigNum BigNum::powf_exp(double power) const {
     return from_log10(log10_value() * power);
 }
 
-BigNum BigNum::floored() const {
+BigNum BigNum::_floored_below_e15() const {
+    // Also reached by zero and negative values of any exponent, which floor to zero.
     if (is_zero() || is_negative() || e_ < 0) return zero();
-    if (e_ >= 15) return *this;
     return from_float(std::floor(m_ * POSITIVE_POWERS[e_] + 0.00000001));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -40,7 +42,7 @@ public:
     bool is_negative() const { return m_ < 0.0; }
     double log10_value() const;
 
-    int cmp(const BigNum& other) const;
+    inline int cmp(const BigNum& other) const;
     int cmp(const std::optional<BigNum>& other) const { return other ? cmp(*other) : (is_zero() ? 0 : 1); }
     bool gte(const BigNum& other) const { return cmp(other) >= 0; }
     bool gt(const BigNum& other) const { return cmp(other) > 0; }
@@ -52,7 +54,7 @@ public:
     bool eq_approx(const BigNum& other, double tolerance = 0.000001) const;
     bool eq_approx(const std::optional<BigNum>& other, double tolerance = 0.000001) const;
 
-    BigNum add(const BigNum& other) const;
+    inline BigNum add(const BigNum& other) const;
     BigNum add(const std::optional<BigNum>& other) const;
     BigNum sub(const BigNum& other) const;
     BigNum sub(const std::optional<BigNum>& other) const;
@@ -63,7 +65,7 @@ public:
     BigNum div(const BigNum& other) const;
     BigNum div(const std::optional<BigNum>& other) const;
     BigNum powf_exp(double power) const;
-    BigNum floored() const;
+    inline BigNum floored() const;
     double to_float() const;
     Json to_dict() const;
     std::string to_display() const;
@@ -77,7 +79,16 @@ private:
     // For parts already in normal form: no second normalisation.
     constexpr BigNum(double mantissa, std::int64_t exponent, Normal) : m_(mantissa), e_(exponent) {}
 
+    static constexpr double MANTISSA_TOP = 9.9999995;
+    // 10^-k for the exponent gaps an addition bridges (equal to std::pow(10, -k) bit for bit); past 18 the
+    // smaller addend is dropped, which multiplying it by the last entry, 0, does.
+    static constexpr double GAP_FACTORS[20] = {1e0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,
+                                               1e-7, 1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13,
+                                               1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 0.0};
+
     static std::string _trim_number(double value, int decimals);
+    BigNum _floored_below_e15() const;
+    int _cmp_rules(const BigNum& other) const;
 
     double m_ = 0.0;
     std::int64_t e_ = 0;
@@ -86,23 +97,33 @@ private:
 // Values travel by copy everywhere; keep them as cheap as two words.
 static_assert(std::is_trivially_copyable_v<BigNum>);
 
-// Same sign and exponent decide most comparisons; only equal exponents look at the mantissas.
+// The hot operations are inline, with their common case first and free of data-dependent branches.
+
 inline int BigNum::cmp(const BigNum& other) const {
-    const bool this_zero = is_zero();
-    const bool other_zero = other.is_zero();
-    if (this_zero || other_zero) {
-        if (this_zero && other_zero) return 0;
-        if (this_zero) return other.m_ > 0.0 ? -1 : 1;
-        return m_ > 0.0 ? 1 : -1;
-    }
-    const bool this_positive = m_ > 0.0;
-    if (this_positive != (other.m_ > 0.0)) return this_positive ? 1 : -1;
-    const int sign = this_positive ? 1 : -1;
-    if (e_ != other.e_) return e_ > other.e_ ? sign : -sign;
-    const double gap = m_ - other.m_;
-    const double scale = std::fabs(m_) > 1.0 ? std::fabs(m_) : 1.0;
-    if (std::fabs(gap) <= 1e-9 * scale) return 0;
-    return gap > 0.0 ? 1 : -1;
+    // Most comparisons are of two positive amounts of different size: the exponents decide. A positive
+    // mantissa is exactly one whose bits read as a positive integer, so one test covers both.
+    const bool both_positive = std::min(std::bit_cast<std::int64_t>(m_), std::bit_cast<std::int64_t>(other.m_)) > 0;
+    if (e_ != other.e_ && both_positive) return e_ > other.e_ ? 1 : -1;
+    return _cmp_rules(other);
+}
+
+inline BigNum BigNum::add(const BigNum& other) const {
+    if (other.is_zero()) return *this;
+    if (is_zero()) return other;
+    // Each mantissa is scaled to the larger exponent: the leading one by exactly 1, the other by 10^-gap
+    // (0 past 18 orders, dropping it). Neither operand is picked by a branch, and the sum is the same as
+    // lead + other x 10^-gap, since float addition is commutative.
+    const std::int64_t lead_e = std::max(e_, other.e_);
+    const double sum = m_ * GAP_FACTORS[std::min<std::int64_t>(lead_e - e_, 19)] +
+                       other.m_ * GAP_FACTORS[std::min<std::int64_t>(lead_e - other.e_, 19)];
+    const double size = std::fabs(sum);
+    if (size >= 1.0 && size < MANTISSA_TOP) return BigNum(sum, lead_e, Normal{});
+    return BigNum(sum, lead_e);
+}
+
+inline BigNum BigNum::floored() const {
+    if (e_ >= 15 && m_ > 0.0) return *this;
+    return _floored_below_e15();
 }
 
 }  // namespace dd

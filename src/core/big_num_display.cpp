@@ -1,8 +1,22 @@
-#include <fmt/printf.h>
+#include <fmt/compile.h>
+#include <fmt/format.h>
 
 #include "core/big_num.h"
 
 namespace dd {
+
+namespace {
+
+// The display texts are printf formats; each is written here as the {fmt} format that renders exactly the
+// same text ("%.2e" keeps at least two exponent digits), compiled, into one buffer and one string.
+template <typename Format, typename... Args>
+std::string printed(const Format& format, const Args&... args) {
+    fmt::memory_buffer buffer;
+    fmt::format_to(fmt::appender(buffer), format, args...);
+    return std::string(buffer.data(), buffer.size());
+}
+
+}  // namespace
 
 const std::array<std::string_view, BigNum::SUFFIX_COUNT> BigNum::SUFFIXES = {
     "",
@@ -50,7 +64,7 @@ const std::array<std::string_view, BigNum::SUFFIX_COUNT> BigNum::SUFFIXES = {
 };
 
 std::string BigNum::_trim_number(double value, int decimals) {
-    std::string text = fmt::sprintf("%.*f", decimals, value);
+    std::string text = printed(FMT_COMPILE("{:.{}f}"), value, decimals);  // "%.*f"
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') text.pop_back();
@@ -66,7 +80,7 @@ std::string BigNum::to_display() const {
 
     if (e_ < 0) {
         const double v = magnitude * std::pow(10.0, static_cast<double>(e_));
-        if (v > 0.0 && v < 0.01) return fmt::sprintf("%s%.2e", sign, v);
+        if (v > 0.0 && v < 0.01) return printed(FMT_COMPILE("{}{:.2e}"), sign, v);  // "%s%.2e"
         // A value too small for a float shows as a plain "0", without a sign.
         const std::string text = _trim_number(v, 2);
         return text == "0" ? text : std::string(sign) + text;
@@ -83,14 +97,16 @@ std::string BigNum::to_display() const {
     const std::int64_t rest = e_ % 3;
     const double shown = magnitude * (rest == 0 ? 1.0 : rest == 1 ? 10.0 : 100.0);
     // Thousandths are cut, not rounded: 1999.9 shows as 1.999 Thousand.
-    auto thousandths = static_cast<std::int64_t>(std::floor(shown * 1000.0 + 0.0001));
+    // Truncating these positive numbers is flooring them.
+    auto thousandths = static_cast<std::int64_t>(shown * 1000.0 + 0.0001);
     if (thousandths >= 1000000) {
-        thousandths = static_cast<std::int64_t>(std::floor(static_cast<double>(thousandths) / 1000.0 + 0.0001));
+        thousandths = static_cast<std::int64_t>(static_cast<double>(thousandths) / 1000.0 + 0.0001);
         ++group;
     }
     if (group < static_cast<std::int64_t>(SUFFIX_COUNT)) {
-        return fmt::sprintf("%s%d.%03d\n%s", sign, thousandths / 1000, thousandths % 1000,
-                            SUFFIXES[static_cast<std::size_t>(group)]);
+        // "%s%d.%03d\n%s"
+        return printed(FMT_COMPILE("{}{}.{:03}\n{}"), sign, thousandths / 1000, thousandths % 1000,
+                       SUFFIXES[static_cast<std::size_t>(group)]);
     }
     double c = static_cast<double>(thousandths) / 1000.0;
     std::int64_t x = group * 3;
@@ -98,7 +114,7 @@ std::string BigNum::to_display() const {
         c /= 10.0;
         ++x;
     }
-    return fmt::sprintf("%s%.2fe%d", sign, c, x);
+    return printed(FMT_COMPILE("{}{:.2f}e{}"), sign, c, x);  // "%s%.2fe%d"
 }
 
 }  // namespace dd

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace dd {
 
@@ -116,7 +117,8 @@ ProgressStep Formulas::offline_progress(double progress, double elapsed, double 
     progress = safe(progress, 0.0);
 
     if (automated) {
-        const double total = progress + elapsed;
+        // Two huge times can add up to infinity, which has no remainder.
+        const double total = std::min(progress + elapsed, std::numeric_limits<double>::max());
         const double completed = std::min(std::floor(total / duration), MAX_CYCLES_PER_STEP);
         double remainder = std::max(total - completed * duration, 0.0);
         if (remainder >= duration) remainder = std::fmod(remainder, duration);
