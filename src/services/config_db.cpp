@@ -56,6 +56,24 @@ std::vector<std::string> ConfigDatabase::business_ids() const {
     return ids;
 }
 
+std::optional<std::filesystem::path> ConfigDatabase::resolve_content_path(std::string_view path) const {
+    const std::filesystem::path relative(path);
+    if (path.empty() || relative.has_root_name() || relative.has_root_directory()) {
+        return std::nullopt;
+    }
+    int depth = 0;
+    for (const std::filesystem::path& part : relative) {
+        if (part == "..") {
+            if (--depth < 0) {
+                return std::nullopt;
+            }
+        } else if (part != "." && !part.empty()) {
+            ++depth;
+        }
+    }
+    return content_root_ / relative;
+}
+
 std::optional<Json> ConfigDatabase::_read_json(std::string_view content_path, bool fatal) {
     std::vector<std::string>& messages = fatal ? errors : warnings;
     const std::filesystem::path path = content_root_ / std::filesystem::path(content_path);

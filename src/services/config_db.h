@@ -30,6 +30,10 @@ public:
     std::vector<std::string> business_ids() const;
 
     const std::filesystem::path& content_root() const { return content_root_; }
+    // Where an asset path from a content file (an icon, a portrait) lies under the content root; absent
+    // for an empty path, an absolute one, or one that climbs above the root with "..". Existence is not
+    // checked.
+    std::optional<std::filesystem::path> resolve_content_path(std::string_view path) const;
 
     std::vector<std::string> errors;  // fatal content problems, in order of discovery
     std::vector<std::string> warnings;  // everything else, in order of discovery

@@ -134,5 +134,25 @@ TEST(ContentFiles, AFolderInPlaceOfAFileCannotBeParsed) {
     EXPECT_EQ(config.warnings, std::vector<std::string>{"Could not parse data/managers.json."});
 }
 
+TEST(ContentFiles, AssetPathsResolveInsideTheContentRootOnly) {
+    const ConfigDatabase config("/game");
+    const struct {
+        const char* path;
+        std::optional<std::filesystem::path> resolved;
+    } cases[] = {
+        {"assets/icons/scrap_yard.svg", "/game/assets/icons/scrap_yard.svg"},
+        {"./assets/a..b.png", "/game/./assets/a..b.png"},
+        {"", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+        {"../secrets.png", std::nullopt},
+        {"assets/../data/inside.png", "/game/assets/../data/inside.png"},
+        {"assets/../../outside.png", std::nullopt},
+        {"assets/./../..", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(config.resolve_content_path(c.path), c.resolved) << c.path;
+    }
+}
+
 }  // namespace
 }  // namespace dd
