@@ -45,6 +45,10 @@ protected:
         }
         return product;
     }
+    static bool asset_exists(const std::string& path) {
+        const std::optional<std::filesystem::path> resolved = config->resolve_content_path(path);
+        return resolved && std::filesystem::is_regular_file(*resolved);
+    }
     static bool is(const BigNum& value, double expected) { return value.eq_approx(BigNum::from_float(expected)); }
 
     static inline std::unique_ptr<ConfigDatabase> config;
@@ -66,6 +70,15 @@ TEST_F(ShippedContent, TheChainHasTenVenturesWithTheKeyOnesInPlace) {
         EXPECT_GT(business.cost_growth, 1.0) << business.id;
         EXPECT_TRUE(config->manager_for_business.contains(business.id)) << business.id << " has no foreman";
         EXPECT_TRUE(config->discount_for_business.contains(business.id)) << business.id << " has no price clerk";
+    }
+}
+
+TEST_F(ShippedContent, EveryIconAndPortraitExists) {
+    for (const BusinessRecord& business : config->businesses) {
+        EXPECT_TRUE(asset_exists(business.icon)) << business.id << " icon " << business.icon;
+    }
+    for (const ManagerRecord& manager : config->managers) {
+        EXPECT_TRUE(asset_exists(manager.icon)) << manager.id << " portrait " << manager.icon;
     }
 }
 
