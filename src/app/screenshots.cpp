@@ -26,6 +26,8 @@ struct Shots {
     }
 
     void take(dd::ScreenRig& rig, const std::string& name) {
+        // Twice: a text that changed line count settles its layout on the second pass.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         const fs::path file = out / (name + ".png");
         if (rig.screen().grab().save(QString::fromStdString(file.string()))) ++written;

@@ -11,6 +11,7 @@
 #include "ui/labels.h"
 #include "ui/scale.h"
 #include "ui/tint_effect.h"
+#include "ui/wrapping_button.h"
 
 namespace dd {
 
@@ -76,7 +77,7 @@ void BusinessCard::_build() {
     buttons->setSpacing(scale::px(12));
     _start = new QPushButton(this);
     _start->setMinimumSize(scale::size(260, 168));
-    _buy = new QPushButton(this);
+    _buy = new WrappingButton(this);
     _buy->setMinimumSize(scale::size(360, 300));
     _buy->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     buttons->addWidget(_start, 0);
@@ -127,7 +128,7 @@ void BusinessCard::_render(const CardView& view) {
     if (changed(&CardView::start_visible, view)) _start->setVisible(view.start_visible);
     if (changed(&CardView::start_text, view)) _start->setText(QString::fromStdString(view.start_text));
     if (changed(&CardView::start_enabled, view)) _start->setEnabled(view.start_enabled);
-    if (changed(&CardView::buy_text, view)) _buy->setText(QString::fromStdString(view.buy_text));
+    if (changed(&CardView::buy_text, view)) _buy->set_full_text(QString::fromStdString(view.buy_text));
     if (changed(&CardView::buy_enabled, view)) _buy->setEnabled(view.buy_enabled);
 }
 

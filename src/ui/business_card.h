@@ -16,6 +16,7 @@ class QVariantAnimation;
 namespace dd {
 
 class GameSim;
+class WrappingButton;
 
 // One venture on the ventures page. It renders what its model decides and asks for the two actions through
 // signals; the main screen turns them into the game's calls.
@@ -60,7 +61,7 @@ private:
     QLabel* _rate = nullptr;
     QProgressBar* _bar = nullptr;
     QPushButton* _start = nullptr;
-    QPushButton* _buy = nullptr;
+    WrappingButton* _buy = nullptr;
     QVariantAnimation* flash_ = nullptr;
 };
 

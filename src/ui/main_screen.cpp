@@ -29,8 +29,9 @@ void MainScreen::start() {
     if (started_) return;
     started_ = true;
     const Theme theme = ThemeBuilder::build(config_, content_root_);
-    setStyleSheet(theme.style_sheet);
+    // The font first: a style sheet set before it would resolve every control's font without it.
     setFont(theme.font);
+    setStyleSheet(theme.style_sheet);
 
     _splash = new SplashOverlay(this, clock_, content_root_, [this] {
         // Still booting: no usable state yet, nothing to tell the player, and content that can play.

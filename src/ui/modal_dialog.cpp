@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/scale.h"
 
@@ -16,9 +17,9 @@ ModalDialog::ModalDialog(QWidget* parent) : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(scale::margins(40, 40, 40, 40));
     auto* panel = new QFrame(this);
+    panel_ = panel;
     panel->setProperty("panel", true);
-    panel->setMinimumWidth(scale::px(860));
-    panel->setMaximumWidth(scale::px(980));
+    panel->setFixedWidth(scale::px(MIN_PANEL_WIDTH));
     outer->addWidget(panel, 0, Qt::AlignCenter);
 
     auto* column = new QVBoxLayout(panel);
@@ -64,6 +65,13 @@ void ModalDialog::cancel() {
 }
 
 QString ModalDialog::text() const { return text_->text(); }
+
+// At least 860 units wide, wider on a wide screen, always centred with a margin.
+void ModalDialog::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int room = width() - scale::px(80);
+    panel_->setFixedWidth(std::max(scale::px(MIN_PANEL_WIDTH), std::min(room, scale::px(MAX_PANEL_WIDTH))));
+}
 
 bool ModalDialog::event(QEvent* event) {
     switch (event->type()) {

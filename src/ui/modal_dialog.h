@@ -26,9 +26,13 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr int MIN_PANEL_WIDTH = 860;
+    static constexpr int MAX_PANEL_WIDTH = 980;
+    QWidget* panel_;
     QLabel* text_;
     QPushButton* confirm_;
     QPushButton* cancel_;

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <algorithm>
 
 #include "services/config_db.h"
 #include "ui/scale.h"
@@ -50,7 +51,8 @@ Theme ThemeBuilder::build(const Palette& p, const std::filesystem::path& content
     theme.font.setPixelSize(scale::px(40));
 
     QStringList rules;
-    rules << QString("QWidget { font-size: %1; }").arg(px(40));
+    // The family goes into the sheet too: controls styled by their own sheets resolve their font from it.
+    rules << QString("QWidget { font-family: \"%1\"; font-size: %2; }").arg(theme.font.family(), px(40));
     rules << QString("QLabel { color: %1; background: transparent; border: none; }").arg(css(p.text));
     rules << QString("QPushButton { font-size: %1; color: %2; %3 }")
                  .arg(px(40), css(p.amber), box(p.panel, p.amber_dim, 2, 4));
@@ -91,7 +93,15 @@ QFont ThemeBuilder::_font(const std::filesystem::path& content_root) {
     const QStringList loaded = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     QFont font;
     font.setStyleHint(QFont::Monospace);
-    font.setFamilies(loaded.isEmpty() ? QStringList{"Consolas", "Courier New", "monospace"} : loaded);
+    if (!loaded.isEmpty()) {
+        font.setFamilies(loaded);
+        return font;
+    }
+    // A system font by preference; the first family the system knows leads.
+    QStringList families{"Consolas", "Courier New", "monospace"};
+    const auto known = std::find_if(families.begin(), families.end(), QFontDatabase::hasFamily);
+    if (known != families.end()) families.move(known - families.begin(), 0);
+    font.setFamilies(families);
     return font;
 }
 

@@ -28,7 +28,16 @@ Toast::Toast(QWidget* parent)
 
 void Toast::show_message(const QString& message, const QColor& colour) {
     setText(message);
-    setStyleSheet(QString("font-size: %1px; color: %2;").arg(scale::px(36)).arg(colour.name(QColor::HexArgb)));
+    // A dark plate behind the words keeps them readable over whatever lies beneath.
+    setStyleSheet(QString("font-size: %1px; color: %2; background-color: rgba(0, 0, 0, 235); border: %3px solid %2; "
+                          "border-radius: %4px; padding: %5px %6px;")
+                      .arg(scale::px(36))
+                      .arg(colour.name(QColor::HexArgb))
+                      .arg(scale::px(BORDER))
+                      .arg(scale::px(10))
+                      .arg(scale::px(PAD_Y))
+                      .arg(scale::px(PAD_X)));
+    ensurePolished();
     tween_->stop();
     opacity_->setOpacity(1.0);
     place();
@@ -44,7 +53,9 @@ void Toast::place() {
     const int left = static_cast<int>(area.width() * 0.08);
     const int width = static_cast<int>(area.width() * 0.92) - left;
     const int top = static_cast<int>(area.height() * 0.78) - scale::px(20);
-    setGeometry(left, top, width, std::max(heightForWidth(width), scale::px(48)));
+    const int inner = width - 2 * scale::px(PAD_X + BORDER);
+    const int words = fontMetrics().boundingRect(QRect(0, 0, inner, 100000), Qt::TextWordWrap, text()).height();
+    setGeometry(left, top, width, words + 2 * scale::px(PAD_Y + BORDER));
 }
 
 }  // namespace dd

@@ -21,6 +21,9 @@ public:
     void place();
 
 private:
+    static constexpr int BORDER = 3;
+    static constexpr int PAD_X = 20;
+    static constexpr int PAD_Y = 14;
     QGraphicsOpacityEffect* opacity_;
     QSequentialAnimationGroup* tween_;
 };

@@ -2,6 +2,7 @@
 
 #include "screen_fixture.h"
 #include "ui/business_card.h"
+#include "ui/wrapping_button.h"
 
 namespace dd {
 namespace {
@@ -35,6 +36,19 @@ TEST_F(ScreenFixture, CardButtonsAskTheGame) {
     EXPECT_EQ(start->text(), "Start");
     start->click();
     EXPECT_TRUE(game.runtimes.find("scrap_yard")->running);
+}
+
+TEST(WrappingButton, BreaksALongPriceAtSpacesSoNoLineIsClipped) {
+    WrappingButton button;
+    QFont font = button.font();
+    font.setPixelSize(40);
+    button.setFont(font);
+    button.resize(480, 300);
+    button.set_full_text("Buy x1\n1.500\nQuattuordecillion Caps + 1.500\nQuattuordecillion Scrap Yard");
+    const QStringList lines = button.text().split('\n');
+    EXPECT_GT(lines.size(), 4);
+    for (const QString& line : lines) EXPECT_LE(button.fontMetrics().horizontalAdvance(line), 480 - 42) << line.toStdString();
+    EXPECT_EQ(button.text().simplified(), button.full_text().simplified()) << "only line breaks are added";
 }
 
 }  // namespace
