@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "tools/check_command.h"
+#include "tools/run_command.h"
 
 namespace {
 
 using dd::sim::Subcommand;
 
-const std::array<const Subcommand*, 1> SUBCOMMANDS = {&dd::sim::CHECK_COMMAND};
+const std::array<const Subcommand*, 2> SUBCOMMANDS = {&dd::sim::CHECK_COMMAND, &dd::sim::RUN_COMMAND};
 
 void print_help(std::ostream& out) {
     out << "usage: dustmarch-sim SUBCOMMAND [OPTIONS]\n"

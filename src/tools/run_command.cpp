@@ -1,0 +1,124 @@
+#include "tools/run_command.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <variant>
+
+#include "tools/arguments.h"
+#include "tools/content_root.h"
+#include "tools/fresh_data_dir.h"
+#include "tools/sim_session.h"
+
+namespace dd::sim {
+namespace {
+
+// Whole Unix seconds the wall clock may start at: far enough to test any date, near enough that moving the
+// clocks cannot overflow them.
+constexpr std::int64_t MAX_NOW = 1'000'000'000'000;
+
+std::optional<std::int64_t> read_now(const std::string& text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || last != end || value < 0 || value > MAX_NOW) return std::nullopt;
+    return value;
+}
+
+std::int64_t real_unix_seconds() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count();
+}
+
+void print_line(std::ostream& out, const Json& line) {
+    out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+}
+
+// Everything the run needs before the services start, or the sentence that refuses the arguments.
+struct RunSetup {
+    SessionOptions session;
+    std::optional<std::string> script;  // absent or "-": standard input
+};
+
+std::variant<RunSetup, std::string> setup_from(const ParsedArguments& options) {
+    RunSetup setup;
+    setup.session.content_root = content_root(options.option("--content"));
+    std::error_code error;
+    if (!std::filesystem::is_directory(setup.session.content_root, error))
+        return "No content folder at " + setup.session.content_root.string() + ".";
+
+    setup.session.now = real_unix_seconds();
+    if (const auto now = options.option("--now")) {
+        const auto value = read_now(*now);
+        if (!value) return "--now needs whole Unix seconds from 0 to " + std::to_string(MAX_NOW) + ".";
+        setup.session.now = *value;
+    }
+
+    if (const auto data_dir = options.option("--data-dir")) {
+        setup.session.data_dir = *data_dir;
+    } else {
+        const auto fresh = fresh_data_dir();
+        if (!fresh) return std::string("No temporary data folder could be made; give one with --data-dir.");
+        setup.session.data_dir = *fresh;
+    }
+
+    setup.session.test = options.flags.contains("--test");
+    if (const char* variable = std::getenv("EMBERVALE_TEST")) setup.session.embervale_test = variable;
+    if (!options.positional.empty() && options.positional.front() != "-") setup.script = options.positional.front();
+    return setup;
+}
+
+int drive(SimSession& session, std::istream& script, std::ostream& out) {
+    print_line(out, session.boot());
+    std::string line;
+    while (!session.quit_requested() && std::getline(script, line)) {
+        if (const auto answer = session.answer(line)) print_line(out, *answer);
+    }
+    return 0;
+}
+
+int run_run(Arguments arguments, std::ostream& out, std::ostream& err) {
+    const auto parsed = parse_arguments(
+        arguments, {.value_options = {"--content", "--data-dir", "--now"}, .flag_options = {"--test"}, .max_positional = 1});
+    if (const auto* reason = std::get_if<std::string>(&parsed)) {
+        err << *reason << '\n';
+        return EXIT_BAD_ARGUMENTS;
+    }
+    const auto& options = std::get<ParsedArguments>(parsed);
+    if (options.help) {
+        out << "usage: dustmarch-sim " << RUN_COMMAND.usage << '\n' << RUN_COMMAND.summary << '\n';
+        return 0;
+    }
+    auto setup = setup_from(options);
+    if (const auto* reason = std::get_if<std::string>(&setup)) {
+        err << *reason << '\n';
+        return EXIT_BAD_ARGUMENTS;
+    }
+    const RunSetup& run = std::get<RunSetup>(setup);
+
+    std::ifstream file;
+    if (run.script) {
+        file.open(*run.script);
+        if (!file) {
+            err << "The script " << *run.script << " cannot be read.\n";
+            return EXIT_BAD_ARGUMENTS;
+        }
+    }
+    SimSession session(run.session);
+    return drive(session, run.script ? static_cast<std::istream&>(file) : std::cin, out);
+}
+
+}  // namespace
+
+const Subcommand RUN_COMMAND{
+    .name = "run",
+    .usage = "run [--content DIR] [--data-dir DIR] [--now UNIX] [--test] [SCRIPT]",
+    .summary = "Starts the game's services on a fake clock (the wall clock at --now, default the real time) and a "
+               "fresh temporary data folder unless --data-dir is given, prints a boot line, then answers each JSON "
+               "command of SCRIPT or standard input with one JSON line. --test starts in isolated mode.",
+    .run = run_run,
+};
+
+}  // namespace dd::sim
