@@ -87,6 +87,7 @@ CommandTable build_table() {
     add_time_commands(table);
     add_action_commands(table);
     add_query_commands(table);
+    add_screen_commands(table);
     return table;
 }
 

@@ -14,6 +14,7 @@
 #include "services/game_sim.h"
 #include "services/save_system.h"
 #include "services/sound_board.h"
+#include "tools/screen_models.h"
 
 namespace dd::sim {
 
@@ -41,6 +42,7 @@ public:
 
     GameSim& game() { return *game_; }
     ManualClock& clock() { return clock_; }
+    ScreenModels& screen() { return screen_; }
     const std::filesystem::path& data_dir() const { return environment_.data_dir; }
 
 private:
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<SaveSystem> saves_;
     std::unique_ptr<SoundBoard> sound_;
     std::unique_ptr<GameSim> game_;
+    ScreenModels screen_{clock_};
 
     Json notices_ = Json::array();
     Json signals_ = Json::array();

@@ -11,16 +11,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-Json cmd(const std::string& name, Json arguments = Json::object()) {
-    arguments["cmd"] = name;
-    return arguments;
-}
-
-Json id_cmd(const std::string& name, const std::string& id) { return cmd(name, {{"id", id}}); }
-
-// Lets the sound board's first cooldown pass: at 0 ms of the monotonic clock every name counts as just played.
-const Json FIRST_FRAME = cmd("frame", {{"delta", 0.1}});
-
 // One manual cycle of the scrap yard: started, then run for four seconds of frames.
 std::vector<Json> scrap_cycle() {
     return {id_cmd("start", "scrap_yard"), cmd("frames", {{"delta", 0.1}, {"count", 40}})};

@@ -58,6 +58,16 @@ inline SimRun run_sim(const std::vector<std::string>& arguments, const std::stri
     return run;
 }
 
+inline Json cmd(const std::string& name, Json arguments = Json::object()) {
+    arguments["cmd"] = name;
+    return arguments;
+}
+
+inline Json id_cmd(const std::string& name, const std::string& id) { return cmd(name, {{"id", id}}); }
+
+// Lets the sound board's first cooldown pass: at 0 ms of the monotonic clock every name counts as just played.
+inline const Json FIRST_FRAME = cmd("frame", {{"delta", 0.1}});
+
 // Joins commands into a script, one a line.
 inline std::string script(const std::vector<Json>& commands) {
     std::string text;
