@@ -16,8 +16,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/src/app/dustmarch ]; then $(BUILD)/src/app/dustmarch $(ARGS); \
-	else echo "The game window is not built yet: only the game's library and tools exist."; fi
+	$(BUILD)/src/app/dustmarch $(ARGS)
 
 test: build
 	ctest --preset $(PRESET) --output-on-failure -j $(JOBS)

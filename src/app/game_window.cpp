@@ -18,7 +18,7 @@ GameWindow::GameWindow(const LaunchOptions& options, const std::filesystem::path
     services_ = std::make_unique<ServiceStack>(content_root, environment_, clock_, OpenAlMixer::open(), quit);
 
     scale::set_factor(options.scale ? *options.scale : _fitting_scale());
-    screen_ = std::make_unique<MainScreen>(services_->game, clock_, content_root);
+    screen_ = std::make_unique<MainScreen>(services_->game, clock_);
     screen_->setWindowTitle(QString::fromStdString(services_->config.theme.game_title));
     screen_->resize(scale::size(scale::CANVAS_WIDTH, scale::CANVAS_HEIGHT));
 

@@ -20,9 +20,8 @@ namespace {
 constexpr int BAR_STEPS = 1000;
 }  // namespace
 
-BusinessCard::BusinessCard(const GameSim& game, std::filesystem::path content_root, const Palette& palette,
-                           QWidget* parent)
-    : QFrame(parent), game_(game), content_root_(std::move(content_root)), palette_(palette) {}
+BusinessCard::BusinessCard(const GameSim& game, const Palette& palette, QWidget* parent)
+    : QFrame(parent), game_(game), palette_(palette) {}
 
 void BusinessCard::setup(const std::string& business_id) {
     business_id_ = business_id;
@@ -148,7 +147,7 @@ void BusinessCard::_apply_icon(const std::string& path) {
     // The catalogue never changes, so one attempt per path is enough: no file lookups every frame.
     if (!_icon->pixmap().isNull() || path.empty() || path == icon_tried_) return;
     icon_tried_ = path;
-    const QImage image = load_content_image(content_root_, path, _icon->size());
+    const QImage image = load_content_image(game_._config(), path, _icon->size());
     if (image.isNull()) return;
     _icon->setPixmap(QPixmap::fromImage(image).scaled(_icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <QFrame>
 #include <QString>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -23,8 +22,7 @@ class WrappingButton;
 class BusinessCard final : public QFrame {
     Q_OBJECT
 public:
-    BusinessCard(const GameSim& game, std::filesystem::path content_root, const Palette& palette,
-                 QWidget* parent = nullptr);
+    BusinessCard(const GameSim& game, const Palette& palette, QWidget* parent = nullptr);
 
     // Sets the venture; only the first call builds the controls. Then refreshes.
     void setup(const std::string& business_id);
@@ -46,7 +44,6 @@ private:
     void _apply_icon(const std::string& path);
 
     const GameSim& game_;
-    std::filesystem::path content_root_;
     Palette palette_;
     std::string business_id_;
     std::optional<CardModel> model_;

@@ -3,12 +3,12 @@
 #include <QImageReader>
 #include <system_error>
 
-#include "ui/models/content_path.h"
+#include "services/config_db.h"
 
 namespace dd {
 
-QImage load_content_image(const std::filesystem::path& root, std::string_view path, QSize render_size) {
-    const auto file = resolve_content_path(root, path);
+QImage load_content_image(const ConfigDatabase& config, std::string_view path, QSize render_size) {
+    const auto file = config.resolve_content_path(path);
     std::error_code error;
     if (!file || !std::filesystem::is_regular_file(*file, error)) return {};
     QImageReader reader(QString::fromStdString(file->string()));

@@ -17,9 +17,8 @@
 
 namespace dd {
 
-MainScreen::MainScreen(GameSim& game, const Clock& clock, std::filesystem::path content_root, QWidget* parent)
-    : QWidget(parent), game_(game), config_(game._config()), clock_(clock), content_root_(std::move(content_root)),
-      palette_(ThemeBuilder::palette(config_)) {
+MainScreen::MainScreen(GameSim& game, const Clock& clock, QWidget* parent)
+    : QWidget(parent), game_(game), config_(game._config()), clock_(clock), palette_(ThemeBuilder::palette(config_)) {
     setAttribute(Qt::WA_StyledBackground);
 }
 
@@ -28,12 +27,12 @@ MainScreen::~MainScreen() = default;
 void MainScreen::start() {
     if (started_) return;
     started_ = true;
-    const Theme theme = ThemeBuilder::build(config_, content_root_);
+    const Theme theme = ThemeBuilder::build(config_);
     // The font first: a style sheet set before it would resolve every control's font without it.
     setFont(theme.font);
     setStyleSheet(theme.style_sheet);
 
-    _splash = new SplashOverlay(this, clock_, content_root_, [this] {
+    _splash = new SplashOverlay(this, clock_, config_, [this] {
         // Still booting: no usable state yet, nothing to tell the player, and content that can play.
         return !game_.ready_for_play && game_.startup_note.empty() && config_.playable;
     });

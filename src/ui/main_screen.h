@@ -1,7 +1,6 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -44,7 +43,7 @@ public:
     static constexpr Tint OTHER_PRESET_TINT{0.68, 0.78, 0.92};
     static constexpr Tint OTHER_TAB_TINT{0.62, 0.74, 0.92};
 
-    MainScreen(GameSim& game, const Clock& clock, std::filesystem::path content_root, QWidget* parent = nullptr);
+    MainScreen(GameSim& game, const Clock& clock, QWidget* parent = nullptr);
     ~MainScreen() override;
 
     // The start hook: theme, splash, the game's signals; the build follows on the next frame.
@@ -103,7 +102,6 @@ private:
     GameSim& game_;
     const ConfigDatabase& config_;
     const Clock& clock_;
-    std::filesystem::path content_root_;
     Palette palette_;
     HeaderModel header_model_;
 

@@ -105,7 +105,7 @@ QWidget* MainScreen::_build_header() {
     QPushButton* settings = make_button(panel, QString(), 120, "settings");
     settings->setMinimumWidth(scale::px(120));
     settings->setToolTip("Settings");
-    const QImage gear = load_content_image(content_root_, SETTINGS_ICON, scale::size(72, 72));
+    const QImage gear = load_content_image(config_, SETTINGS_ICON, scale::size(72, 72));
     if (gear.isNull()) {
         settings->setText("SET");
     } else {
@@ -220,7 +220,7 @@ QWidget* MainScreen::_build_tabs() {
 void MainScreen::_build_venture_rows() {
     QVBoxLayout* list = _page_lists[VENTURES];
     for (const BusinessRecord& record : config_.businesses) {
-        auto* card = new BusinessCard(game_, content_root_, palette_, list->parentWidget());
+        auto* card = new BusinessCard(game_, palette_, list->parentWidget());
         card->setObjectName(QString::fromStdString("card_" + record.id));
         card->setup(record.id);
         connect(card, &BusinessCard::start_requested, this,

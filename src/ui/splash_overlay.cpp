@@ -8,12 +8,12 @@
 
 namespace dd {
 
-SplashOverlay::SplashOverlay(QWidget* parent, const Clock& clock, const std::filesystem::path& content_root,
+SplashOverlay::SplashOverlay(QWidget* parent, const Clock& clock, const ConfigDatabase& config,
                              std::function<bool()> game_booting)
     : QWidget(parent), clock_(clock), game_booting_(std::move(game_booting)) {
     setAttribute(Qt::WA_AcceptTouchEvents);
     setGeometry(parent ? parent->rect() : QRect());
-    image_ = load_content_image(content_root, IMAGE);
+    image_ = load_content_image(config, IMAGE);
     _started_msec = clock_.monotonic_ms();
     raise();
     show();

@@ -2,12 +2,12 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 
 namespace dd {
 
 class Clock;
+class ConfigDatabase;
 
 // Covers the screen with the splash image while the game starts: at least five seconds on the monotonic clock,
 // and until the screen is built and the game has booted. Every touch and click meanwhile is swallowed.
@@ -18,8 +18,7 @@ public:
     static constexpr double MIN_SECONDS = 5.0;
 
     // `game_booting` answers whether the game is still booting once loading is over.
-    SplashOverlay(QWidget* parent, const Clock& clock, const std::filesystem::path& content_root,
-                  std::function<bool()> game_booting);
+    SplashOverlay(QWidget* parent, const Clock& clock, const ConfigDatabase& config, std::function<bool()> game_booting);
 
     bool loading = true;
     void mark_loaded() { loading = false; }

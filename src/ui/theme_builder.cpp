@@ -113,8 +113,8 @@ Palette ThemeBuilder::palette(const ConfigDatabase& config) {
     });
 }
 
-Theme ThemeBuilder::build(const ConfigDatabase& config, const std::filesystem::path& content_root) {
-    return build(palette(config), content_root);
+Theme ThemeBuilder::build(const ConfigDatabase& config) {
+    return build(palette(config), config.content_root());
 }
 
 }  // namespace dd

@@ -23,7 +23,7 @@ public:
     static constexpr const char* FONT_FILE = "assets/fonts/ShareTechMono-Regular.ttf";
 
     static Palette palette(const ConfigDatabase& config);
-    static Theme build(const ConfigDatabase& config, const std::filesystem::path& content_root);
+    static Theme build(const ConfigDatabase& config);
     static Theme build(const Palette& palette, const std::filesystem::path& content_root);
 
 private:

@@ -6,19 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "platform/manual_clock.h"
+#include "services/config_db.h"
 
 namespace dd {
 namespace {
 
 struct SplashFixture : ::testing::Test {
     ManualClock clock;
+    ConfigDatabase config{DD_SOURCE_DIR};
     QWidget screen;
     bool booting = false;
     SplashOverlay* splash = nullptr;
 
     SplashFixture() {
         screen.resize(1080, 1920);
-        splash = new SplashOverlay(&screen, clock, DD_SOURCE_DIR, [this] { return booting; });
+        splash = new SplashOverlay(&screen, clock, config, [this] { return booting; });
     }
 };
 
