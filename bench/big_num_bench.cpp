@@ -2,8 +2,8 @@
 // compared with: seeded mulberry32 (seed 0x5EED1234), 4096 pairs drawn in the same order, set "lo" with
 // magnitudes 1e0 to 1e300 built from floats, set "hi" with 1e300 to 1e3000 built from mantissa and exponent,
 // and a "near" operand within 15 orders of each first operand. One pass runs an operation over all pairs and
-// folds every result into a checksum (whole-number results into a whole number, as the peer's engine does
-// with small integers); items are counted so that each figure is per operation.
+// folds every result into a checksum (whole numbers, exponents among them, into a whole number, as the
+// peer's engine does with small integers); items are counted so that each figure is per operation.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -91,7 +91,16 @@ Operands set_of(const benchmark::State& state) {
     return {s.a.data(), s.b.data(), s.near.data(), s.floats.data()};
 }
 
-double fold(const BigNum& r) { return r.m() + static_cast<double>(r.e()); }
+// Mantissas and exponents are summed apart (the exponents as whole numbers) and joined at the end.
+struct Fold {
+    double mantissas = 0.0;
+    std::int64_t exponents = 0;
+    void add(double m, std::int64_t e) {
+        mantissas += m;
+        exponents += e;
+    }
+    double total() const { return mantissas + static_cast<double>(exponents); }
+};
 
 // Runs one pass per iteration and reports the checksum of the last pass.
 template <typename Pass>
@@ -111,9 +120,9 @@ void run(benchmark::State& state, Pass pass) {
 void BM_loop_baseline(benchmark::State& state) {
     const Operands s = set_of(state);
     run(state, [&] {
-        double acc = 0.0;
-        for (int i = 0; i < N; ++i) acc += s.a[i].m() + static_cast<double>(s.b[i].e());
-        return acc;
+        Fold acc;
+        for (int i = 0; i < N; ++i) acc.add(s.a[i].m(), s.b[i].e());
+        return acc.total();
     });
 }
 
@@ -122,9 +131,12 @@ template <typename Operation>
 void run_folding(benchmark::State& state, Operation operation) {
     const Operands s = set_of(state);
     run(state, [&] {
-        double acc = 0.0;
-        for (int i = 0; i < N; ++i) acc += fold(operation(s, i));
-        return acc;
+        Fold acc;
+        for (int i = 0; i < N; ++i) {
+            const BigNum r = operation(s, i);
+            acc.add(r.m(), r.e());
+        }
+        return acc.total();
     });
 }
 
