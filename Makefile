@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: bootstrap configure build run test bench fuzz screenshots
+.PHONY: bootstrap configure build run test bench fuzz screenshots package
 
 bootstrap:
 	@scripts/bootstrap
@@ -44,3 +44,7 @@ fuzz: bootstrap
 
 screenshots: build
 	$(BUILD)/src/app/dustmarch-screenshots build/screenshots
+
+# A Debian package of the game and dustmarch-sim, installed under /usr (build/<preset>/dustmarch-dealer_*.deb).
+package: build
+	cd $(BUILD) && cpack -G DEB

@@ -1,8 +1,9 @@
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 
-#include "app/content_location.h"
 #include "app/game_window.h"
+#include "platform/content_location.h"
 #include "platform/launch_options.h"
 
 int main(int argc, char** argv) {
@@ -25,8 +26,11 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    const std::filesystem::path executable_dir = QCoreApplication::applicationDirPath().toStdString();
-    dd::GameWindow window(options, dd::locate_content(options.content_root, executable_dir));
+    // The desktop file's name ties the window to its launcher entry and icon (Wayland asks for it).
+    QGuiApplication::setDesktopFileName(DD_APP_ID);
+    const std::filesystem::path content_root = dd::locate_content(options.content_root);
+    QGuiApplication::setWindowIcon(QIcon(QString::fromStdString((content_root / dd::APP_ICON).string())));
+    dd::GameWindow window(options, content_root);
     window.show();
     return app.exec();
 }
