@@ -76,8 +76,10 @@ void BusinessCard::_build() {
     buttons->setSpacing(scale::px(12));
     _start = new QPushButton(this);
     _start->setMinimumSize(scale::size(260, 168));
+    _start->setFocusPolicy(Qt::TabFocus);
     _buy = new WrappingButton(this);
     _buy->setMinimumSize(scale::size(360, 300));
+    _buy->setFocusPolicy(Qt::TabFocus);
     _buy->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     buttons->addWidget(_start, 0);
     buttons->addWidget(_buy, 1);
@@ -114,7 +116,10 @@ void BusinessCard::_render(const CardView& view) {
     auto changed = [before](auto CardView::*field, const CardView& now) {
         return !before || before->*field != now.*field;
     };
-    if (changed(&CardView::title, view)) _title->setText(QString::fromStdString(view.title));
+    if (changed(&CardView::title, view)) {
+        _title->setText(QString::fromStdString(view.title));
+        set_accessible_name(_bar, view.title + " cycle progress");
+    }
     _apply_icon(view.icon);
     if (changed(&CardView::count, view)) _owned->setText(QString::fromStdString(view.count));
     if (changed(&CardView::blurb, view)) _blurb->setText(QString::fromStdString(view.blurb));
@@ -126,8 +131,10 @@ void BusinessCard::_render(const CardView& view) {
 
     if (changed(&CardView::start_visible, view)) _start->setVisible(view.start_visible);
     if (changed(&CardView::start_text, view)) _start->setText(QString::fromStdString(view.start_text));
+    if (changed(&CardView::start_name, view)) set_accessible_name(_start, view.start_name);
     if (changed(&CardView::start_enabled, view)) _start->setEnabled(view.start_enabled);
     if (changed(&CardView::buy_text, view)) _buy->set_full_text(QString::fromStdString(view.buy_text));
+    if (changed(&CardView::buy_name, view)) set_accessible_name(_buy, view.buy_name);
     if (changed(&CardView::buy_enabled, view)) _buy->setEnabled(view.buy_enabled);
 }
 

@@ -27,6 +27,19 @@ void set_text(QAbstractButton* button, const QString& text) {
     if (button->text() != text) button->setText(text);
 }
 
+void set_accessible_name(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+void set_accessible_name(QWidget* widget, const std::string& name) {
+    set_accessible_name(widget, QString::fromStdString(name));
+}
+
+void set_chosen(QAbstractButton* button, bool chosen) {
+    if (!button->isCheckable()) button->setCheckable(true);
+    if (button->isChecked() != chosen) button->setChecked(chosen);
+}
+
 QSize ElidedLabel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
 
 void ElidedLabel::paintEvent(QPaintEvent*) {

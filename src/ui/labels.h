@@ -1,6 +1,7 @@
 #pragma once
 #include <QLabel>
 #include <QString>
+#include <string>
 
 #include "ui/models/palette.h"
 
@@ -16,6 +17,13 @@ void style_label(QLabel* label, double size, const Rgba& colour);
 // Write a text only when it differs, so an unchanged control costs no new text layout.
 void set_text(QLabel* label, const QString& text);
 void set_text(QAbstractButton* button, const QString& text);
+// The name a screen reader announces for a control, written only when it differs, like the texts. A control
+// whose own text says what it does needs none: its text is its name.
+void set_accessible_name(QWidget* widget, const QString& name);
+void set_accessible_name(QWidget* widget, const std::string& name);
+// Marks the chosen one of a group of buttons (a preset, a tab) as checked, so a screen reader says which it is;
+// the tint shows it on the screen.
+void set_chosen(QAbstractButton* button, bool chosen);
 
 // A one-line label that cuts its text with an ellipsis when it does not fit.
 class ElidedLabel final : public QLabel {

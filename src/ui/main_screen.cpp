@@ -75,7 +75,10 @@ void MainScreen::_show_page(int page) {
     _page = page;
     for (const auto& [number, scroll] : _pages) scroll->setVisible(number == page);
     _refresh_hint();
-    for (const auto& [number, tab] : _tab_buttons) apply_tint(tab, number == page ? Tint::none() : OTHER_TAB_TINT);
+    for (const auto& [number, tab] : _tab_buttons) {
+        apply_tint(tab, number == page ? Tint::none() : OTHER_TAB_TINT);
+        set_chosen(tab, number == page);
+    }
     _refresh_all();
 }
 
@@ -104,8 +107,11 @@ void MainScreen::_refresh_header() {
 }
 
 void MainScreen::_refresh_presets() {
-    for (const auto& [preset, button] : _preset_buttons)
-        apply_tint(button, preset == game_.buy_preset ? SELECTED_PRESET_TINT : OTHER_PRESET_TINT);
+    for (const auto& [preset, button] : _preset_buttons) {
+        const bool chosen = preset == game_.buy_preset;
+        apply_tint(button, chosen ? SELECTED_PRESET_TINT : OTHER_PRESET_TINT);
+        set_chosen(button, chosen);
+    }
 }
 
 void MainScreen::_refresh_ventures() {

@@ -16,6 +16,7 @@
 #include "services/game_sim.h"
 #include "ui/business_card.h"
 #include "ui/content_image.h"
+#include "ui/keyboard_navigation.h"
 #include "ui/labels.h"
 #include "ui/main_screen.h"
 #include "ui/modal_dialog.h"
@@ -45,7 +46,8 @@ QPushButton* make_button(QWidget* parent, const QString& text, double min_height
     auto* button = new QPushButton(text, parent);
     button->setMinimumHeight(scale::px(min_height));
     button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches every button; a tap or a click gives no focus, so touch play shows no focus frame.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -83,6 +85,7 @@ void MainScreen::_build() {
 
     _modal = new ModalDialog(this);
     _toast = new Toast(this);
+    new KeyboardNavigation(this);
 
     _background->lower();
     _column->show();
@@ -105,6 +108,7 @@ QWidget* MainScreen::_build_header() {
     QPushButton* settings = make_button(panel, QString(), 120, "settings");
     settings->setMinimumWidth(scale::px(120));
     settings->setToolTip("Settings");
+    set_accessible_name(settings, QStringLiteral("Settings"));
     const QImage gear = load_content_image(config_, SETTINGS_ICON, scale::size(72, 72));
     if (gear.isNull()) {
         settings->setText("SET");
@@ -137,6 +141,8 @@ QWidget* MainScreen::_build_buy_bar() {
         const QString label = preset < 0 ? QString("MAX") : QString("x%1").arg(preset);
         const std::string name = "preset_" + std::to_string(preset);
         QPushButton* button = make_button(bar, label, 120, name.c_str());
+        set_accessible_name(button, preset < 0 ? QString("Buy as many as you can afford")
+                                               : QString("Buy %1 at a time").arg(preset));
         connect(button, &QPushButton::clicked, this, [this, preset] {
             game_.set_buy_preset(preset);
             _refresh_presets();
@@ -165,6 +171,7 @@ QWidget* MainScreen::_build_hint() {
     }
     column->addWidget(_hint_label);
     QPushButton* dismiss = make_button(panel, "Dismiss", 112, "dismiss");
+    set_accessible_name(dismiss, QStringLiteral("Dismiss the hint"));
     connect(dismiss, &QPushButton::clicked, this, [this] { game_.dismiss_hints(); });
     column->addWidget(dismiss);
     _hint = panel;
@@ -270,6 +277,7 @@ QWidget* MainScreen::_slider_block(const QString& label_text, bool sfx) {
     title->setText(label_text);
     auto* slider = new QSlider(Qt::Horizontal, block);
     slider->setObjectName(sfx ? "sfx_slider" : "music_slider");
+    set_accessible_name(slider, label_text + " volume");
     slider->setRange(0, SLIDER_STEPS);
     slider->setSingleStep(1);
     slider->setPageStep(1);

@@ -49,6 +49,7 @@ std::optional<CardView> CardModel::refresh(const GameSim& game) {
     _refresh_start(view, unlocked, owned, run->has_manager, run->running);
     const BuyQuote quote = game.quote_buy(business_id_);
     view.buy_text = _buy_text(game, quote, unlocked);
+    view.buy_name = _buy_name(game, quote, unlocked, record.name);
     view.buy_enabled = unlocked && quote.can;
     return view;
 }
@@ -76,12 +77,15 @@ void CardModel::_refresh_start(CardView& view, bool unlocked, bool has_copies, b
     view.start_visible = unlocked && has_copies;
     if (automated) {
         view.start_text = "AUTO";
+        view.start_name = view.title + " runs by itself";
         view.start_enabled = false;
     } else if (running) {
         view.start_text = "Running";
+        view.start_name = view.title + " is running";
         view.start_enabled = false;
     } else {
         view.start_text = "Start";
+        view.start_name = "Start " + view.title;
         view.start_enabled = true;
     }
 }
@@ -94,6 +98,18 @@ std::string CardModel::_buy_text(const GameSim& game, const BuyQuote& quote, boo
         return "MAX\n" + price;
     }
     return fmt::format("Buy x{}\n{}", BigNum::from_int(game.buy_preset).to_display(), price);
+}
+
+// The button's lines say "Buy x10" over the price; read aloud they need the venture's name and a verb.
+std::string CardModel::_buy_name(const GameSim& game, const BuyQuote& quote, bool unlocked, const std::string& title) {
+    if (!unlocked) return title + " is locked";
+    const std::string price = game.format_buy_price(quote);
+    if (game.buy_preset >= 0)
+        return fmt::format("Buy {} {} for {}", BigNum::from_int(game.buy_preset).to_display(), title, price);
+    if (quote.qty > 0)
+        return fmt::format("Buy {} {}, as many as you can afford, for {}", BigNum::from_int(quote.qty).to_display(),
+                           title, price);
+    return fmt::format("Buy as many {} as you can afford: none yet, one costs {}", title, price);
 }
 
 }  // namespace dd

@@ -19,8 +19,10 @@ struct CardView {
     double ratio = 0.0;
     bool start_visible = false;
     std::string start_text;
+    std::string start_name;  // what a screen reader says for the start button
     bool start_enabled = false;
     std::string buy_text;
+    std::string buy_name;  // what the buy button buys and for how much, as one sentence
     bool buy_enabled = false;
     Tint tint;
     std::string icon;  // the record's icon path, "" for none
@@ -50,6 +52,7 @@ private:
     static std::string _rate_text(const GameSim& game, const std::string& id, double duration);
     static void _refresh_start(CardView& view, bool unlocked, bool has_copies, bool automated, bool running);
     static std::string _buy_text(const GameSim& game, const BuyQuote& quote, bool unlocked);
+    static std::string _buy_name(const GameSim& game, const BuyQuote& quote, bool unlocked, const std::string& title);
 
     std::string business_id_;
     double last_ratio_ = 0.0;

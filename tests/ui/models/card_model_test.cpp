@@ -34,6 +34,7 @@ TEST_F(CardModelTest, ALockedVentureIsTintedAndCannotBeBought) {
     EXPECT_FALSE(view.bar_visible);
     EXPECT_FALSE(view.start_visible);
     EXPECT_EQ(view.buy_text, "Locked");
+    EXPECT_EQ(view.buy_name, "Water Stand is locked");
     EXPECT_FALSE(view.buy_enabled);
     EXPECT_EQ(view.rate, "15 Scrap Yard / 15s once owned  \u00B7  next x25") << "a middle venture returns copies";
 }
@@ -45,6 +46,7 @@ TEST_F(CardModelTest, StartButtonFollowsTheCycleAndTheForeman) {
     EXPECT_TRUE(view.bar_visible);
     EXPECT_TRUE(view.start_visible);
     EXPECT_EQ(view.start_text, "Start");
+    EXPECT_EQ(view.start_name, "Start Scrap Yard");
     EXPECT_TRUE(view.start_enabled);
     EXPECT_EQ(view.rate.rfind("1 Caps / ", 0), 0u) << view.rate;
     EXPECT_NE(view.rate.find("  \u00B7  1.6"), std::string::npos) << "a caps venture shows caps a second: " << view.rate;
@@ -52,11 +54,13 @@ TEST_F(CardModelTest, StartButtonFollowsTheCycleAndTheForeman) {
     ASSERT_TRUE(game.try_start("scrap_yard"));
     view = view_of("scrap_yard");
     EXPECT_EQ(view.start_text, "Running");
+    EXPECT_EQ(view.start_name, "Scrap Yard is running");
     EXPECT_FALSE(view.start_enabled);
 
     run("scrap_yard").has_manager = true;
     view = view_of("scrap_yard");
     EXPECT_EQ(view.start_text, "AUTO");
+    EXPECT_EQ(view.start_name, "Scrap Yard runs by itself");
     EXPECT_FALSE(view.start_enabled);
 }
 
@@ -65,19 +69,23 @@ TEST_F(CardModelTest, BuyButtonNamesThePresetAndItsPrice) {
         std::int64_t preset;
         double caps;
         const char* text;
+        const char* name;  // read aloud: what it buys and for how much
         bool enabled;
     };
     const Case cases[] = {
-        {-1, 0, "MAX\n4 Caps", false},  // nothing affordable: the price of one copy
-        {-1, 41, "MAX (x10)\n40 Caps", true},
-        {10, 39, "Buy x10\n40 Caps", false},  // the full price of the preset, even when short
-        {100, 400, "Buy x100\n400 Caps", true},
+        // nothing affordable: the price of one copy
+        {-1, 0, "MAX\n4 Caps", "Buy as many Scrap Yard as you can afford: none yet, one costs 4 Caps", false},
+        {-1, 41, "MAX (x10)\n40 Caps", "Buy 10 Scrap Yard, as many as you can afford, for 40 Caps", true},
+        // the full price of the preset, even when short
+        {10, 39, "Buy x10\n40 Caps", "Buy 10 Scrap Yard for 40 Caps", false},
+        {100, 400, "Buy x100\n400 Caps", "Buy 100 Scrap Yard for 400 Caps", true},
     };
     for (const Case& c : cases) {
         game.buy_preset = c.preset;
         game.caps = BigNum::from_float(c.caps);
         const CardView view = view_of("scrap_yard");
         EXPECT_EQ(view.buy_text, c.text) << c.preset << " with " << c.caps;
+        EXPECT_EQ(view.buy_name, c.name) << c.preset << " with " << c.caps;
         EXPECT_EQ(view.buy_enabled, c.enabled) << c.preset << " with " << c.caps;
     }
 }

@@ -1,0 +1,34 @@
+#pragma once
+#include <QObject>
+#include <vector>
+
+class QKeyEvent;
+class QWidget;
+
+namespace dd {
+
+// Keyboard play of a screen: Tab and Shift+Tab move the focus through the buttons and sliders in reading order,
+// top to bottom, with a page's list read as one block between what stands above and below it; Enter and Return
+// press the focused button. While the dialog shows, the keys stay inside it; under the splash they do nothing.
+// A control is reached when it is shown, enabled and accepts Tab focus. It lives as a child of its screen.
+class KeyboardNavigation final : public QObject {
+    Q_OBJECT
+public:
+    explicit KeyboardNavigation(QWidget* screen);
+
+    // The controls Tab visits now, in order.
+    std::vector<QWidget*> controls() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* _layer() const;
+    bool _owns(QObject* receiver) const;
+    bool _handle(const QKeyEvent& key);
+    void _move_focus(bool forward);
+
+    QWidget* screen_;
+};
+
+}  // namespace dd

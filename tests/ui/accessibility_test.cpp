@@ -1,0 +1,130 @@
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+
+#include "screen_fixture.h"
+#include "ui/business_card.h"
+#include "ui/keyboard_navigation.h"
+
+namespace dd {
+namespace {
+
+// The screen shown, so that what a player can reach is visible, with a way to ask what a screen reader says.
+struct AccessibleScreen : testing::ScreenFixture {
+    AccessibleScreen() { screen.show(); }
+
+    static QString spoken_name(QWidget* widget) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    }
+    // Every visible button, slider and label with text that has no name to announce.
+    QStringList unnamed() {
+        QStringList found;
+        for (QWidget* widget : screen.findChildren<QWidget*>()) {
+            auto* label = qobject_cast<QLabel*>(widget);
+            const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractSlider*>(widget) ||
+                                 (label && !label->text().isEmpty());
+            if (control && widget->isVisible() && spoken_name(widget).trimmed().isEmpty())
+                found << QString("%1 %2").arg(widget->metaObject()->className(), widget->objectName());
+        }
+        return found;
+    }
+    QPushButton* card_button(const char* business_id, int index) {
+        return screen.card(business_id)->findChildren<QPushButton*>().at(index);
+    }
+    QWidget* focused() { return screen.focusWidget(); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(focused() ? focused() : &screen, key, modifiers);
+    }
+};
+
+TEST_F(AccessibleScreen, EveryControlOnEveryPageAndInTheDialogHasAName) {
+    play_mid_game(game);
+    rig.frame(0.016);
+    for (const char* tab : {"tab_0", "tab_1", "tab_2", "tab_3", "settings"}) {
+        press(tab);
+        rig.frame(0.016);
+        EXPECT_EQ(unnamed(), QStringList()) << "on the page of " << tab;
+    }
+    press("reset_progress");
+    ASSERT_TRUE(screen.modal()->showing());
+    EXPECT_EQ(unnamed(), QStringList()) << "with the dialog open";
+}
+
+TEST_F(AccessibleScreen, CardButtonsSayWhatTheyDoAndFollowTheGame) {
+    QPushButton* start = card_button("scrap_yard", 0);
+    QPushButton* buy = card_button("scrap_yard", 1);
+    EXPECT_EQ(spoken_name(buy), "Buy 1 Scrap Yard for 4 Caps");
+    EXPECT_EQ(spoken_name(card_button("water_stand", 1)), "Water Stand is locked");
+    ASSERT_TRUE(game.try_buy("scrap_yard"));
+    rig.frame(0.016);
+    EXPECT_EQ(spoken_name(start), "Start Scrap Yard");
+    start->click();
+    rig.frame(0.016);
+    EXPECT_EQ(spoken_name(start), "Scrap Yard is running");
+    press("preset_10");
+    rig.frame(0.016);
+    EXPECT_TRUE(spoken_name(buy).startsWith("Buy 10 Scrap Yard for ")) << spoken_name(buy).toStdString();
+}
+
+TEST_F(AccessibleScreen, TheChosenPresetAndPageAreCheckedForAScreenReader) {
+    press("preset_100");
+    for (const char* name : {"preset_1", "preset_10", "preset_-1"}) EXPECT_FALSE(find(name)->isChecked()) << name;
+    EXPECT_TRUE(find("preset_100")->isChecked());
+    press("tab_2");
+    EXPECT_TRUE(find("tab_2")->isChecked());
+    EXPECT_FALSE(find("tab_0")->isChecked());
+    press("tab_2");
+    EXPECT_TRUE(find("tab_2")->isChecked()) << "pressing the open page's tab again keeps it chosen";
+}
+
+TEST_F(AccessibleScreen, TabReadsTheScreenTopToBottomAndEnterPresses) {
+    auto* navigation = screen.findChild<KeyboardNavigation*>();
+    ASSERT_NE(navigation, nullptr);
+    const std::vector<QWidget*> order = navigation->controls();
+    ASSERT_GE(order.size(), 8u);
+    EXPECT_EQ(order.front(), find("settings"));
+    EXPECT_EQ(order[1], find("preset_1"));
+    EXPECT_EQ(order[4], find("preset_-1"));
+    EXPECT_EQ(order[5], find("dismiss"));
+    EXPECT_EQ(order[6], card_button("scrap_yard", 1)) << "the page's list comes before the tab bar";
+    EXPECT_EQ(order.back(), find("tab_3"));
+
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), order.front());
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), find("preset_10"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(game.buy_preset, 10);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), order.back()) << "Shift+Tab from the first control wraps to the last";
+
+    focused()->clearFocus();
+    for (std::size_t i = 0; i <= 6; ++i) key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), card_button("scrap_yard", 1));
+    game.buy_preset = 1;
+    rig.frame(0.016);
+    key(Qt::Key_Enter);
+    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "1");
+}
+
+TEST_F(AccessibleScreen, WhileTheDialogShowsTheKeysStayInIt) {
+    press("settings");
+    press("reset_progress");
+    ASSERT_TRUE(screen.modal()->showing());
+    auto* navigation = screen.findChild<KeyboardNavigation*>();
+    EXPECT_EQ(navigation->controls(),
+              (std::vector<QWidget*>{screen.modal()->confirm_button(), screen.modal()->cancel_button()}));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), screen.modal()->cancel_button());
+    key(Qt::Key_Return);
+    EXPECT_FALSE(screen.modal()->showing());
+}
+
+}  // namespace
+}  // namespace dd
