@@ -21,7 +21,8 @@ void print_help(std::ostream& out) {
     for (const Subcommand* subcommand : SUBCOMMANDS) {
         out << "  " << subcommand->usage << "\n      " << subcommand->summary << '\n';
     }
-    out << "\n'dustmarch-sim SUBCOMMAND --help' explains one subcommand.\n";
+    out << "\n'dustmarch-sim SUBCOMMAND --help' explains one subcommand; 'dustmarch-sim --version' prints the "
+           "version.\n";
 }
 
 }  // namespace
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     const std::string& name = arguments.front();
     if (name == "--help" || name == "-h" || name == "help") {
         print_help(std::cout);
+        return 0;
+    }
+    if (name == "--version") {
+        std::cout << "dustmarch-sim " << DD_VERSION << '\n';
         return 0;
     }
     const auto found = std::find_if(SUBCOMMANDS.begin(), SUBCOMMANDS.end(),

@@ -4,6 +4,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <algorithm>
 #include <tuple>
@@ -94,6 +95,12 @@ bool KeyboardNavigation::_handle(const QKeyEvent& key) {
             if (!button) return false;
             const std::vector<QWidget*> now = controls();
             if (std::find(now.begin(), now.end(), button) != now.end()) button->click();
+            return true;
+        }
+        case Qt::Key_Escape: {
+            auto* dialog = qobject_cast<ModalDialog*>(_layer());
+            if (!dialog) return false;
+            if (dialog->cancel_button()->isVisible()) dialog->cancel();
             return true;
         }
         default:

@@ -9,7 +9,8 @@ namespace dd {
 
 // Keyboard play of a screen: Tab and Shift+Tab move the focus through the buttons and sliders in reading order,
 // top to bottom, with a page's list read as one block between what stands above and below it; Enter and Return
-// press the focused button. While the dialog shows, the keys stay inside it; under the splash they do nothing.
+// press the focused button. While the dialog shows, the keys stay inside it and Escape answers its cancel, when
+// it has one; under the splash they do nothing.
 // A control is reached when it is shown, enabled and accepts Tab focus. It lives as a child of its screen.
 class KeyboardNavigation final : public QObject {
     Q_OBJECT

@@ -33,9 +33,11 @@ function(expect_run expected_exit pattern)
 endfunction()
 
 expect_run(0 "^$" ${PREFIX}/bin/dustmarch-sim check)
+expect_run(0 "^dustmarch-sim ${VERSION}$" ${PREFIX}/bin/dustmarch-sim --version)
 if(UI)
   expect_run(0 "^dustmarch ${VERSION}$" ${PREFIX}/bin/dustmarch --version)
   expect_run(0 "^Usage: dustmarch " ${PREFIX}/bin/dustmarch --help)
+  expect_run(2 "^dustmarch: Unknown argument --bogus[.] Try --help[.]$" ${PREFIX}/bin/dustmarch --bogus)
 endif()
 # With a file taken away from the installed content, check must notice: it reads the installed copy.
 file(REMOVE ${PREFIX}/${content}/data/businesses.json)

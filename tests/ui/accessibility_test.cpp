@@ -124,6 +124,10 @@ TEST_F(AccessibleScreen, WhileTheDialogShowsTheKeysStayInIt) {
     EXPECT_EQ(focused(), screen.modal()->cancel_button());
     key(Qt::Key_Return);
     EXPECT_FALSE(screen.modal()->showing());
+
+    press("reset_progress");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(screen.modal()->showing()) << "Escape answers the dialog's cancel";
 }
 
 }  // namespace
