@@ -46,17 +46,22 @@ struct Shown {
     }
 };
 
+// Made on first use and dropped before the application object goes.
+std::unique_ptr<Shown> g_shown;
+
 Shown& shown() {
-    static Shown instance;
-    return instance;
+    if (!g_shown) g_shown = std::make_unique<Shown>();
+    return *g_shown;
 }
 
-// The screen's frame handler alone: header and every card refreshed from a game that moved on.
+// The screen's frame handler alone: header and every card refreshed from a game that moved on. Progress bars
+// repaint themselves at once when their fill moves, so that part of the drawing is in this figure too.
 void BM_FrameHandler(benchmark::State& state) {
     Shown& s = shown();
     for (auto _ : state) {
         s.rig->clock().advance(FRAME);
         s.rig->game().frame(FRAME);
+        QCoreApplication::processEvents();  // the last frame's repaint and animations, outside the measure
         const auto start = std::chrono::steady_clock::now();
         s.rig->screen().frame(FRAME);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -91,5 +96,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_shown.reset();
     return 0;
 }

@@ -24,9 +24,10 @@ void TintEffect::draw(QPainter* painter) {
     // Premultiplied channels may not exceed alpha, so a brightening factor saturates at full colour.
     const int fr = static_cast<int>(tint_.r * 256.0), fg = static_cast<int>(tint_.g * 256.0),
               fb = static_cast<int>(tint_.b * 256.0);
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb p = line[x];
             const int a = qAlpha(p);
             line[x] = qRgba(std::min(a, (qRed(p) * fr) >> 8), std::min(a, (qGreen(p) * fg) >> 8),

@@ -4,6 +4,8 @@
 #include "screen_fixture.h"
 #include "ui/business_card.h"
 #include "ui/modal_dialog.h"
+#include "ui/theme_builder.h"
+#include "ui/toast.h"
 
 namespace dd {
 namespace {
@@ -54,6 +56,18 @@ TEST_F(ScreenFixture, HintShowsOnTheVenturesPageUntilDismissed) {
     EXPECT_TRUE(game.hints_dismissed);
     rig.frame(0.016);
     EXPECT_TRUE(hint->isHidden());
+}
+
+TEST_F(ScreenFixture, NoticesTakeTheColourOfTheirKind) {
+    const Palette palette = ThemeBuilder::palette(game._config());
+    const std::pair<const char*, Rgba> kinds[] = {
+        {"good", palette.good}, {"bad", palette.danger}, {"info", palette.amber}, {"other", palette.amber}};
+    for (const auto& [kind, colour] : kinds) {
+        game.notice.emit(std::string("A ") + kind + " notice.", kind);
+        EXPECT_EQ(screen.toast()->text().toStdString(), std::string("A ") + kind + " notice.");
+        EXPECT_TRUE(screen.toast()->styleSheet().contains(to_qcolor(colour).name(QColor::HexArgb))) << kind;
+        EXPECT_DOUBLE_EQ(screen.toast()->opacity(), 1.0);
+    }
 }
 
 TEST_F(ScreenFixture, ControlsHaveFingertipSizes) {
