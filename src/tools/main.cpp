@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/balance_command.h"
 #include "tools/check_command.h"
 #include "tools/run_command.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 using dd::sim::Subcommand;
 
-const std::array<const Subcommand*, 2> SUBCOMMANDS = {&dd::sim::CHECK_COMMAND, &dd::sim::RUN_COMMAND};
+const std::array<const Subcommand*, 3> SUBCOMMANDS = {&dd::sim::CHECK_COMMAND, &dd::sim::RUN_COMMAND,
+                                                      &dd::sim::BALANCE_COMMAND};
 
 void print_help(std::ostream& out) {
     out << "usage: dustmarch-sim SUBCOMMAND [OPTIONS]\n"

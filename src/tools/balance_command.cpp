@@ -1,0 +1,179 @@
+#include "tools/balance_command.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <variant>
+
+#include <fmt/format.h>
+
+#include "services/config_db.h"
+#include "tools/arguments.h"
+#include "tools/balance_plot.h"
+#include "tools/balance_progress.h"
+#include "tools/balance_report.h"
+#include "tools/balance_simulation.h"
+#include "tools/content_root.h"
+
+namespace dd::sim {
+namespace {
+
+constexpr int EXIT_UNPLAYABLE = 1;
+constexpr double MOST_HOURS = 24.0 * 366.0;
+
+const char* const HELP_TEXT =
+    "  --content DIR      the content root (default: the shipped content)\n"
+    "  --hours H          game hours to play (default 72)\n"
+    "  --strategy NAME    greedy: plays without a break; idle: plays the first ten minutes, looks in every quarter\n"
+    "                     hour for the rest of the first hour, then every --checkin minutes while awake (16 hours\n"
+    "                     a day), and the time away is credited by the offline rules (default greedy)\n"
+    "  --checkin MINUTES  the idle player's time between looks after the first hour (default 60)\n"
+    "  --prestige-at N    the fewest Fusion Cores a reset must bring; a reset must also double the cores ever\n"
+    "                     earned (default 30)\n"
+    "  --horizon HOURS    how far ahead the bot weighs what returned copies will earn (default 24)\n"
+    "  --csv FILE         writes every sample and event of the timeline\n"
+    "  --svg FILE         plots log10 of caps and of caps per second against hours\n"
+    "  --seed N           the seed of the idle player's look times, each a tenth of a gap early or late (default 1)\n"
+    "At every look the bot taps stopped ventures, hires every foreman and buys every upgrade it can pay, then buys\n"
+    "the venture copies that pay for themselves soonest, counting the wait for their caps; it saves for a purchase\n"
+    "it cannot pay yet.\n";
+
+std::optional<double> number_in(const std::string& text, double low, double high) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint64_t> seed_in(const std::string& text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+// The settings the options ask for, or the sentence that refuses them.
+std::variant<BalanceSettings, std::string> settings_from(const ParsedArguments& options) {
+    BalanceSettings settings;
+    if (const auto text = options.option("--hours")) {
+        const auto hours = number_in(*text, 0.001, MOST_HOURS);
+        if (!hours) return fmt::format("--hours needs a number of hours above 0 and at most {:.0f}.", MOST_HOURS);
+        settings.hours = *hours;
+    }
+    if (const auto text = options.option("--strategy")) {
+        if (*text == "greedy") {
+            settings.strategy = Strategy::greedy;
+        } else if (*text == "idle") {
+            settings.strategy = Strategy::idle;
+        } else {
+            return "--strategy is greedy or idle.";
+        }
+    }
+    if (const auto text = options.option("--checkin")) {
+        const auto minutes = number_in(*text, 1.0, 24.0 * 60.0);
+        if (!minutes) return std::string("--checkin needs minutes from 1 to 1440.");
+        settings.checkin_minutes = *minutes;
+    }
+    if (const auto text = options.option("--prestige-at")) {
+        const auto cores = number_in(*text, 1.0, 1e300);
+        if (!cores) return std::string("--prestige-at needs a number of cores of at least 1.");
+        settings.bot.prestige_at = *cores;
+    }
+    if (const auto text = options.option("--horizon")) {
+        const auto hours = number_in(*text, 0.01, MOST_HOURS);
+        if (!hours) return fmt::format("--horizon needs a number of hours above 0 and at most {:.0f}.", MOST_HOURS);
+        settings.bot.horizon_seconds = *hours * 3600.0;
+    }
+    if (const auto text = options.option("--seed")) {
+        const auto seed = seed_in(*text);
+        if (!seed) return std::string("--seed needs a whole number of 0 or more.");
+        settings.seed = *seed;
+    }
+    return settings;
+}
+
+std::string run_title(const BalanceSettings& settings) {
+    if (settings.strategy == Strategy::greedy) return fmt::format("greedy player, {:g} h", settings.hours);
+    return fmt::format("idle player looking in every {:g} min, {:g} h", settings.checkin_minutes, settings.hours);
+}
+
+int run_balance(Arguments arguments, std::ostream& out, std::ostream& err) {
+    const auto parsed = parse_arguments(arguments, {.value_options = {"--content", "--hours", "--strategy",
+                                                                      "--checkin", "--prestige-at", "--horizon", "--csv",
+                                                                      "--svg", "--seed"},
+                                                    .flag_options = {}});
+    if (const auto* reason = std::get_if<std::string>(&parsed)) {
+        err << *reason << '\n';
+        return EXIT_BAD_ARGUMENTS;
+    }
+    const auto& options = std::get<ParsedArguments>(parsed);
+    if (options.help) {
+        out << "usage: dustmarch-sim " << BALANCE_COMMAND.usage << '\n' << BALANCE_COMMAND.summary << '\n' << HELP_TEXT;
+        return 0;
+    }
+    const auto chosen = settings_from(options);
+    if (const auto* reason = std::get_if<std::string>(&chosen)) {
+        err << *reason << '\n';
+        return EXIT_BAD_ARGUMENTS;
+    }
+    const BalanceSettings& settings = std::get<BalanceSettings>(chosen);
+    const std::filesystem::path root = content_root(options.option("--content"));
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) {
+        err << "No content folder at " << root.string() << ".\n";
+        return EXIT_BAD_ARGUMENTS;
+    }
+    {
+        ConfigDatabase config(root);
+        config.load_all();
+        if (!config.playable) {
+            out << config.error_banner() << '\n';
+            return EXIT_UNPLAYABLE;
+        }
+    }
+
+    const auto started = std::chrono::steady_clock::now();
+    BalanceResult result;
+    {
+        ProgressBar bar(err);
+        result = simulate(root, settings, [&bar](double done) { bar.update(done); });
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    out << run_title(settings) << '\n';
+    print_table(out, result.timeline);
+    out << fmt::format("Simulated {:.1f} game hours in {:.2f} s of wall-clock time ({:.0f} game hours a second, "
+                       "{} steps).\n",
+                       result.simulated_seconds / 3600.0, wall, result.simulated_seconds / 3600.0 / std::max(wall, 1e-9),
+                       result.steps);
+    int exit_code = 0;
+    if (const auto csv = options.option("--csv")) {
+        if (!write_csv(*csv, result.timeline)) {
+            err << "The timeline " << *csv << " cannot be written.\n";
+            exit_code = EXIT_UNPLAYABLE;
+        }
+    }
+    if (const auto svg = options.option("--svg")) {
+        const PlotOutcome plot = write_plot(*svg, result.timeline, "Dustmarch Dealer: " + run_title(settings));
+        (plot.written ? out : err) << plot.note << '\n';
+        if (!plot.written) exit_code = EXIT_UNPLAYABLE;
+    }
+    return exit_code;
+}
+
+}  // namespace
+
+const Subcommand BALANCE_COMMAND{
+    .name = "balance",
+    .usage = "balance [--content DIR] [--hours H] [--strategy greedy|idle] [--checkin MINUTES] [--prestige-at N] "
+             "[--horizon HOURS] [--csv FILE] [--svg FILE] [--seed N]",
+    .summary = "A bot plays a run of the game on the fake clock and prints when each venture, foreman, milestone "
+               "of the last venture and the first Fusion Core is reached, with the caps per second at each.",
+    .run = run_balance,
+};
+
+}  // namespace dd::sim

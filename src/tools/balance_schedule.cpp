@@ -1,0 +1,20 @@
+#include "tools/balance_schedule.h"
+
+#include <cmath>
+
+namespace dd::sim {
+
+LookSchedule::LookSchedule(double checkin_seconds, std::uint64_t seed)
+    : checkin_seconds_(checkin_seconds), random_(seed) {}
+
+double LookSchedule::next_look(double seconds) {
+    if (playing(seconds)) return PLAYED_SECONDS;
+    if (seconds < 3600.0) return (std::floor(seconds / FIRST_HOUR_GAP) + 1.0) * FIRST_HOUR_GAP;
+    std::uniform_real_distribution<double> jitter(-0.1, 0.1);
+    const double next = seconds + checkin_seconds_ * (1.0 + jitter(random_));
+    const double day_start = std::floor(next / DAY_SECONDS) * DAY_SECONDS;
+    // Asleep: the first look of the day comes on waking.
+    return next - day_start < AWAKE_SECONDS ? next : day_start + DAY_SECONDS;
+}
+
+}  // namespace dd::sim

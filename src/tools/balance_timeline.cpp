@@ -1,0 +1,49 @@
+#include "tools/balance_timeline.h"
+
+#include <fmt/format.h>
+
+namespace dd::sim {
+
+TimelineRecorder::TimelineRecorder(const GameSim& game) : game_(game) {}
+
+bool TimelineRecorder::first(const std::string& key) { return seen_.insert(key).second; }
+
+void TimelineRecorder::note(double seconds, std::string what) {
+    timeline_.events.push_back({seconds, std::move(what), game_.caps_per_second()});
+}
+
+void TimelineRecorder::observe(double seconds) {
+    const ConfigDatabase& config = game_._config();
+    if (game_.prestige_count > resets_seen_) {
+        resets_seen_ = game_.prestige_count;
+        note(seconds, fmt::format("Fusion Core reset {}: {:.0f} cores held", resets_seen_, game_.cores.to_float()));
+    }
+    for (const BusinessRuntime& runtime : game_.runtimes) {
+        const BusinessRecord* record = config.business_by_id.get(runtime.id);
+        const std::string& name = record != nullptr ? record->name : runtime.id;
+        if (!runtime.bought.is_zero() && first("bought " + runtime.id)) note(seconds, "first " + name);
+        if (runtime.has_manager && first("foreman " + runtime.id)) {
+            const ManagerRecord* foreman = config.manager_for_business.get(runtime.id);
+            note(seconds, (foreman != nullptr ? foreman->name : "a foreman") + " hired for the " + name);
+        }
+    }
+    if (!game_.runtimes.empty()) {
+        const BusinessRuntime& last = game_.runtimes[game_.runtimes.size() - 1];
+        for (const Json& threshold : game_._thresholds_for(last.id)) {
+            if (!threshold.is_number()) continue;
+            const auto count = static_cast<std::int64_t>(threshold.get<double>());
+            if (last.owned.gte(BigNum::from_int(count)) && first(fmt::format("milestone {}", count))) {
+                const BusinessRecord* record = config.business_by_id.get(last.id);
+                note(seconds, fmt::format("{} {} owned", count, record != nullptr ? record->name : last.id));
+            }
+        }
+    }
+    if (game_.prestige_preview().can && first("core")) note(seconds, "first Fusion Core claimable");
+}
+
+void TimelineRecorder::sample(double seconds) {
+    timeline_.samples.push_back(
+        {seconds, game_.caps, game_.caps_per_second(), game_.lifetime_run, game_.cores});
+}
+
+}  // namespace dd::sim

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/balance_simulation.h"
+
+namespace dd::sim {
+namespace {
+
+std::filesystem::path shipped() { return DD_SOURCE_DIR; }
+
+BalanceSettings short_run(Strategy strategy, double hours, Stepping stepping = Stepping::jumps) {
+    BalanceSettings settings;
+    settings.strategy = strategy;
+    settings.hours = hours;
+    settings.stepping = stepping;
+    return settings;
+}
+
+// Jumping from one cycle end to the next must play the game the frames would: the same purchases in the same
+// order, at nearly the same times (a frame-stepped tap lands up to a frame late on every manual cycle).
+TEST(BalanceSimulation, JumpsBuyWhatFramesBuyAtNearlyTheSameTimes) {
+    const BalanceResult jumped = simulate(shipped(), short_run(Strategy::greedy, 0.2));
+    const BalanceResult framed = simulate(shipped(), short_run(Strategy::greedy, 0.2, Stepping::frames));
+
+    ASSERT_GE(jumped.timeline.events.size(), 5u);
+    ASSERT_EQ(jumped.timeline.events.size(), framed.timeline.events.size());
+    for (std::size_t i = 0; i < jumped.timeline.events.size(); ++i) {
+        const TimelineEvent& jump = jumped.timeline.events[i];
+        const TimelineEvent& frame = framed.timeline.events[i];
+        EXPECT_EQ(jump.what, frame.what);
+        EXPECT_NEAR(jump.seconds, frame.seconds, 1.0 + 0.05 * frame.seconds) << jump.what;
+    }
+    EXPECT_LT(jumped.steps * 20, framed.steps) << "jumps should take far fewer steps than frames";
+}
+
+// The idle player is away between looks: nothing it owns changes until it comes back, and then the absence is
+// credited at once by the game's offline rules.
+TEST(BalanceSimulation, AnIdlePlayerIsCreditedOnlyWhenItComesBack) {
+    BalanceSettings settings = short_run(Strategy::idle, 4.0);
+    settings.checkin_minutes = 60.0;
+    const BalanceResult result = simulate(shipped(), settings);
+
+    const auto earned_at = [&](double hours) {
+        const auto& samples = result.timeline.samples;
+        const auto found = std::find_if(samples.begin(), samples.end(),
+                                        [&](const TimelineSample& sample) { return sample.seconds >= hours * 3600.0; });
+        return found == samples.end() ? BigNum() : found->run_earned;
+    };
+    const BigNum after_first_look = earned_at(1.05);
+    EXPECT_TRUE(earned_at(1.9).eq_approx(after_first_look)) << "earnings moved while the player was away";
+    EXPECT_TRUE(earned_at(2.3).gt(after_first_look)) << "the absence was never credited";
+    EXPECT_LT(result.steps, 200) << "an absence is one step, not one per cycle";
+}
+
+TEST(BalanceSimulation, EventsComeInTimeOrderAndStartWithTheFirstYard) {
+    const BalanceResult result = simulate(shipped(), short_run(Strategy::greedy, 1.0));
+    ASSERT_FALSE(result.timeline.events.empty());
+    EXPECT_EQ(result.timeline.events.front().what, "first Scrap Yard");
+    EXPECT_DOUBLE_EQ(result.timeline.events.front().seconds, 0.0);
+    EXPECT_TRUE(std::is_sorted(result.timeline.events.begin(), result.timeline.events.end(),
+                               [](const auto& a, const auto& b) { return a.seconds < b.seconds; }));
+    ASSERT_FALSE(result.timeline.samples.empty());
+    EXPECT_NEAR(result.timeline.samples.back().seconds, 3600.0, 1e-6);
+}
+
+}  // namespace
+}  // namespace dd::sim
