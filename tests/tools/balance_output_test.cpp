@@ -32,7 +32,10 @@ std::string read(const std::filesystem::path& path) {
 
 class BalanceOutput : public ::testing::Test {
 protected:
-    BalanceOutput() : folder(std::filesystem::temp_directory_path() / "dd_balance_output_test") {
+    // One folder per test: the tests run as parallel processes.
+    BalanceOutput()
+        : folder(std::filesystem::temp_directory_path() /
+                 ("dd_balance_output_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
         std::filesystem::create_directories(folder);
     }
     ~BalanceOutput() override {
