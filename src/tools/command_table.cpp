@@ -68,7 +68,24 @@ std::string joined(const std::vector<std::string>& names) {
     return text;
 }
 
-std::optional<std::string> check_one(const std::string& command_name, const ArgumentSpec& argument,
+std::string placeholder(const CommandArgument& argument) {
+    if (!argument.choices.empty()) {
+        std::string choices;
+        for (const std::string& choice : argument.choices) choices += (choices.empty() ? "\"" : "|\"") + choice + "\"";
+        return choices;
+    }
+    switch (argument.kind) {
+        case ArgumentKind::text: return "TEXT";
+        case ArgumentKind::number: return "NUMBER";
+        case ArgumentKind::whole: return "WHOLE";
+        case ArgumentKind::count: return "COUNT";
+        case ArgumentKind::flag: return "true|false";
+        case ArgumentKind::amount: return "NUMBER|{\"m\":M,\"e\":E}";
+    }
+    return "VALUE";
+}
+
+std::optional<std::string> check_one(const std::string& command_name, const CommandArgument& argument,
                                      const Json& command) {
     const auto found = command.find(argument.name);
     const std::string where = "\"" + command_name + "\" ";
@@ -104,9 +121,21 @@ std::string command_names() {
     return "the commands are " + joined(names);
 }
 
+std::string command_reference() {
+    std::string text;
+    for (const auto& [name, spec] : command_table()) {
+        text += "  {\"cmd\":\"" + name + "\"";
+        for (const CommandArgument& argument : spec.arguments) {
+            text += ",\"" + argument.name + "\":" + placeholder(argument);
+        }
+        text += "}\n";
+    }
+    return text;
+}
+
 std::optional<std::string> check_arguments(const std::string& command_name, const CommandSpec& spec,
                                            const Json& command) {
-    for (const ArgumentSpec& argument : spec.arguments) {
+    for (const CommandArgument& argument : spec.arguments) {
         if (auto problem = check_one(command_name, argument, command)) return problem;
     }
     return std::nullopt;

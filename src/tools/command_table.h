@@ -25,7 +25,7 @@ enum class ArgumentKind {
 
 inline constexpr std::int64_t MAX_FRAME_COUNT = 10'000'000;
 
-struct ArgumentSpec {
+struct CommandArgument {
     std::string name;
     ArgumentKind kind;
     std::vector<std::string> choices = {};  // for text: the only values allowed, when not empty
@@ -48,7 +48,7 @@ struct CommandOutcome {
 using CommandHandler = CommandOutcome (*)(SimSession& session, const Json& command);
 
 struct CommandSpec {
-    std::vector<ArgumentSpec> arguments;
+    std::vector<CommandArgument> arguments;
     CommandHandler run;
 };
 
@@ -58,6 +58,8 @@ using CommandTable = std::map<std::string, CommandSpec, std::less<>>;
 const CommandTable& command_table();
 // "the commands are a, b, c": every name of the table.
 std::string command_names();
+// One line a command, showing its arguments: {"cmd":"buy","id":TEXT}.
+std::string command_reference();
 void add_time_commands(CommandTable& table);
 void add_action_commands(CommandTable& table);
 void add_query_commands(CommandTable& table);

@@ -42,7 +42,7 @@ CommandOutcome volume(SimSession& session, const Json& command) {
     return {};
 }
 
-const std::vector<ArgumentSpec> ID_ARGUMENT = {{"id", ArgumentKind::text}};
+const std::vector<CommandArgument> ID_ARGUMENT = {{"id", ArgumentKind::text}};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "tools/arguments.h"
+#include "tools/command_table.h"
 #include "tools/content_root.h"
 #include "tools/fresh_data_dir.h"
 #include "tools/sim_session.h"
@@ -88,7 +89,8 @@ int run_run(Arguments arguments, std::ostream& out, std::ostream& err) {
     }
     const auto& options = std::get<ParsedArguments>(parsed);
     if (options.help) {
-        out << "usage: dustmarch-sim " << RUN_COMMAND.usage << '\n' << RUN_COMMAND.summary << '\n';
+        out << "usage: dustmarch-sim " << RUN_COMMAND.usage << '\n' << RUN_COMMAND.summary << "\n\ncommands:\n"
+            << command_reference();
         return 0;
     }
     auto setup = setup_from(options);

@@ -1,6 +1,8 @@
 // dustmarch-sim run, end to end on the shipped content: the boot line, answers and what each command caused.
 #include <gmock/gmock.h>
 
+#include <stdlib.h>
+
 #include <cmath>
 
 #include "tools/sim_process.h"
@@ -234,18 +236,28 @@ TEST_F(SimTest, ACloseThatQuitsEndsTheRunAfterItsAnswer) {
 }
 
 TEST_F(SimTest, TestModeIsolatesTheSavesAndNeverRunsByItself) {
-    const SimRun run = this->run({FIRST_FRAME, id_cmd("buy", "scrap_yard"), id_cmd("start", "scrap_yard"),
-                                  cmd("frames", {{"delta", 0.5}, {"count", 10}}), cmd("state")},
-                                 START_UNIX, {"--test"});
-    ASSERT_EQ(run.lines.size(), 6u) << run.output;
-    const Json& boot = run.lines[0];
-    EXPECT_EQ(boot["test_mode"], true);
-    EXPECT_EQ(boot["simulation_enabled"], false);
-    EXPECT_THAT(boot["save_dir"].get<std::string>(), HasSubstr((data_dir / "test_sessions").string()));
-    EXPECT_EQ(run.lines[2]["sounds"], Json::array());  // muted
-    const Json& state = run.lines[5]["result"];
-    EXPECT_EQ(state["caps"]["text"], "0");  // the cycle never completes
-    EXPECT_FALSE(std::filesystem::exists(data_dir / "save.json"));
+    struct Trigger {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* variable;  // EMBERVALE_TEST for the driver's process, or nullptr
+    };
+    const std::vector<Trigger> triggers = {{"--test", {"--test"}, nullptr}, {"EMBERVALE_TEST=1", {}, "1"}};
+    for (const Trigger& trigger : triggers) {
+        SCOPED_TRACE(trigger.name);
+        if (trigger.variable) ::setenv("EMBERVALE_TEST", trigger.variable, 1);
+        const SimRun run = this->run({FIRST_FRAME, id_cmd("buy", "scrap_yard"), id_cmd("start", "scrap_yard"),
+                                      cmd("frames", {{"delta", 0.5}, {"count", 10}}), cmd("state")},
+                                     START_UNIX, trigger.arguments);
+        ::unsetenv("EMBERVALE_TEST");
+        ASSERT_EQ(run.lines.size(), 6u) << run.output;
+        const Json& boot = run.lines[0];
+        EXPECT_EQ(boot["test_mode"], true);
+        EXPECT_EQ(boot["simulation_enabled"], false);
+        EXPECT_THAT(boot["save_dir"].get<std::string>(), HasSubstr((data_dir / "test_sessions").string()));
+        EXPECT_EQ(run.lines[2]["sounds"], Json::array());  // muted
+        EXPECT_EQ(run.lines[5]["result"]["caps"]["text"], "0");  // the cycle never completes
+        EXPECT_FALSE(std::filesystem::exists(data_dir / "save.json"));
+    }
 }
 
 TEST_F(SimTest, DisplayAndDurationTexts) {
