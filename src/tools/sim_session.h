@@ -43,7 +43,6 @@ public:
     GameSim& game() { return *game_; }
     ManualClock& clock() { return clock_; }
     ScreenModels& screen() { return screen_; }
-    const std::filesystem::path& data_dir() const { return environment_.data_dir; }
 
 private:
     Json _run(const Json& command);
