@@ -9,6 +9,7 @@
 #include "services/game_sim.h"
 #include "ui/content_image.h"
 #include "ui/labels.h"
+#include "ui/panel_layout.h"
 #include "ui/scale.h"
 #include "ui/tint_effect.h"
 #include "ui/wrapping_button.h"
@@ -33,23 +34,10 @@ void BusinessCard::setup(const std::string& business_id) {
 
 void BusinessCard::_build() {
     _built = true;
-    setProperty("panel", true);
-    setMinimumHeight(scale::px(520));
-
-    auto* column = new QVBoxLayout(this);
-    column->setSpacing(scale::px(8));
-    column->setContentsMargins(scale::margins(16, 12, 16, 12));
-
-    auto* top = new QHBoxLayout();
-    top->setSpacing(scale::px(16));
-    _icon = new QLabel(this);
-    _icon->setFixedSize(scale::size(112, 112));
-    _icon->setAlignment(Qt::AlignCenter);
-    _icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    top->addWidget(_icon, 0, Qt::AlignTop);
-
-    auto* texts = new QVBoxLayout();
-    texts->setSpacing(scale::px(6));
+    const PanelLayout frame = build_panel_layout(this, 520);
+    QVBoxLayout* column = frame.column;
+    QVBoxLayout* texts = frame.texts;
+    _icon = frame.icon;
     auto* name_line = new QHBoxLayout();
     _title = new ElidedLabel(this);
     style_label(_title, 48, palette_.amber);
@@ -63,8 +51,6 @@ void BusinessCard::_build() {
     _rate = make_label(this, 36, palette_.text, true);
     texts->addWidget(_blurb);
     texts->addWidget(_rate);
-    top->addLayout(texts, 1);
-    column->addLayout(top);
 
     _bar = new QProgressBar(this);
     _bar->setRange(0, BAR_STEPS);

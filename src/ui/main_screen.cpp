@@ -1,5 +1,6 @@
 #include "ui/main_screen.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -14,6 +15,7 @@
 #include "ui/theme_builder.h"
 #include "ui/tint_effect.h"
 #include "ui/toast.h"
+#include "ui/touch_scroller.h"
 
 namespace dd {
 
@@ -38,6 +40,11 @@ void MainScreen::start() {
     });
     connect(_splash, &SplashOverlay::dismissed, this, &MainScreen::_on_splash_dismissed);
 
+    // Touches pass through untouched while the splash or the dialog covers the pages.
+    touch_ = new TouchScroller([this] { return _active_scroll(); },
+                               [this] { return _splash || (_modal && _modal->showing()); }, this);
+    qApp->installEventFilter(touch_);
+
     // The game outlives no screen in the program, but a test may drop the screen first.
     QPointer<MainScreen> self(this);
     game_.notice.connect([self](const std::string& message, const std::string& kind) {
@@ -59,11 +66,18 @@ void MainScreen::frame(double) {
     }
     _refresh_header();
     if (_page == VENTURES) _refresh_ventures();
+    if (_page == UPGRADES || _page == MANAGERS) _refresh_rows(_page);
+    if (_page == PRESTIGE) _refresh_prestige();
 }
 
 BusinessCard* MainScreen::card(const std::string& business_id) const {
     const auto it = _cards.find(business_id);
     return it == _cards.end() ? nullptr : it->second;
+}
+
+QScrollArea* MainScreen::_active_scroll() const {
+    const auto it = _pages.find(_page);
+    return it == _pages.end() ? nullptr : it->second;
 }
 
 QVBoxLayout* MainScreen::page_list(int page) const {
@@ -92,6 +106,9 @@ void MainScreen::_refresh_all() {
     _refresh_presets();
     _refresh_error();
     _refresh_ventures();
+    _refresh_rows(UPGRADES);
+    _refresh_rows(MANAGERS);
+    _refresh_prestige();
     _refresh_sliders();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/models/header_model.h"
+#include "ui/models/page_model.h"
 #include "ui/models/palette.h"
 #include "ui/models/tint.h"
 #include "ui/splash_overlay.h"
@@ -20,12 +21,14 @@ class QVBoxLayout;
 
 namespace dd {
 
+class ActionRow;
 class BusinessCard;
 class Clock;
 class ConfigDatabase;
 class GameSim;
 class ModalDialog;
 class Toast;
+class TouchScroller;
 struct OfflineReport;
 
 // The game's only screen: header, buy preset bar, first-run hint, error text, five scrolling pages and the tab
@@ -56,7 +59,12 @@ public:
     SplashOverlay* splash() const { return _splash; }
     ModalDialog* modal() const { return _modal; }
     Toast* toast() const { return _toast; }
+    TouchScroller* touch_scroller() const { return touch_; }
     BusinessCard* card(const std::string& business_id) const;
+    // The row of a manager or upgrade on one of the three row pages, or none.
+    ActionRow* row(int page, const std::string& id) const;
+    QLabel* prestige_summary() const { return _prestige_summary; }
+    QPushButton* prestige_button() const { return _prestige_button; }
     // The list each page's content goes into.
     QVBoxLayout* page_list(int page) const;
 
@@ -67,6 +75,10 @@ public:
     void _refresh_header();
     void _refresh_presets();
     void _refresh_ventures();
+    // The rows of the upgrades or managers page; the cores page also refreshes its summary and button.
+    void _refresh_rows(int page);
+    void _refresh_prestige();
+    void _on_row_action(const std::string& id);
 
     // Dialogs and notices.
     void _open_modal(const QString& text, const QString& confirm_label, const QString& cancel_label,
@@ -90,6 +102,9 @@ private:
     QWidget* _build_tabs();
     void _build_venture_rows();
     void _build_settings_page();
+    // The upgrades, managers or cores page, entry by entry as the page model lists them.
+    void _build_row_page(int page);
+    void _make_action_row(const std::string& id, int page);
     QWidget* _slider_block(const QString& label_text, bool sfx);
     QScrollArea* _make_scroll(QWidget* parent);
     QLabel* _make_label(double size, const Rgba& colour, bool wrap = false);
@@ -97,6 +112,8 @@ private:
     void _refresh_hint();
     void _refresh_error();
     void _refresh_sliders();
+    // The scroll view of the page showing, or none before the build.
+    QScrollArea* _active_scroll() const;
     void _place_layers();
 
     GameSim& game_;
@@ -113,6 +130,10 @@ private:
     std::map<int, QPushButton*> _preset_buttons;
     std::vector<BusinessCard*> _card_order;
     std::map<std::string, BusinessCard*> _cards;
+    // Rows by page, then by id: upgrades, managers and core upgrades.
+    std::map<int, std::map<std::string, ActionRow*>> _rows;
+    QLabel* _prestige_summary = nullptr;
+    QPushButton* _prestige_button = nullptr;
     QWidget* _background = nullptr;
     QWidget* _column = nullptr;
     QLabel* _title = nullptr;
@@ -129,6 +150,7 @@ private:
     QPointer<SplashOverlay> _splash;
     ModalDialog* _modal = nullptr;
     Toast* _toast = nullptr;
+    TouchScroller* touch_ = nullptr;
     bool started_ = false;
 };
 

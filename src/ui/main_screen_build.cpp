@@ -81,6 +81,7 @@ void MainScreen::_build() {
     column->addWidget(_build_tabs());
 
     _build_venture_rows();
+    for (const int page : {UPGRADES, MANAGERS, PRESTIGE}) _build_row_page(page);
     _build_settings_page();
 
     _modal = new ModalDialog(this);

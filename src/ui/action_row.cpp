@@ -1,0 +1,70 @@
+#include "ui/action_row.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/content_image.h"
+#include "ui/labels.h"
+#include "ui/models/row_model.h"
+#include "ui/panel_layout.h"
+#include "ui/scale.h"
+#include "ui/tint_effect.h"
+
+namespace dd {
+
+ActionRow::ActionRow(std::filesystem::path content_root, const Palette& palette, QWidget* parent)
+    : QFrame(parent), content_root_(std::move(content_root)), palette_(palette) {}
+
+void ActionRow::setup(const std::string& id) {
+    row_id_ = id;
+    if (_button) return;
+    const PanelLayout frame = build_panel_layout(this, 280);
+    _icon = frame.icon;
+    _icon->hide();
+    _title = make_label(this, 44, palette_.amber, true);
+    _body = make_label(this, 36, palette_.text_dim, true);
+    frame.texts->addWidget(_title);
+    frame.texts->addWidget(_body);
+
+    _button = new QPushButton(this);
+    _button->setObjectName("row_action");
+    _button->setMinimumHeight(scale::px(128));
+    _button->setFocusPolicy(Qt::NoFocus);
+    frame.column->addWidget(_button);
+    connect(_button, &QPushButton::clicked, this,
+            [this] { Q_EMIT action_requested(QString::fromStdString(row_id_)); });
+}
+
+void ActionRow::show_icon(const std::string& path) {
+    if (!_icon || path == _icon_path) return;
+    _icon_path = path;
+    _icon->clear();
+    _icon->hide();
+    if (path.empty()) return;
+    const QImage image = load_content_image(content_root_, path, _icon->size());
+    if (image.isNull()) return;
+    _icon->setPixmap(QPixmap::fromImage(image).scaled(_icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    _icon->show();
+}
+
+void ActionRow::show_row(const std::string& title, const std::string& body, const std::string& action,
+                         bool enabled) {
+    if (!_button) return;
+    set_text(_title, QString::fromStdString(title));
+    set_text(_body, QString::fromStdString(body));
+    set_text(_button, QString::fromStdString(action));
+    if (_button->isEnabled() != enabled) _button->setEnabled(enabled);
+    const bool button_visible = !action.empty();
+    if (_button->isHidden() == button_visible) _button->setVisible(button_visible);
+    apply_tint(this, row_model::tint_for(action, enabled));
+}
+
+void ActionRow::show_view(const RowView& view) {
+    show_icon(view.icon);
+    show_row(view.title, view.body, view.action, view.enabled);
+}
+
+QString ActionRow::title_text() const { return _title ? _title->text() : QString(); }
+QString ActionRow::body_text() const { return _body ? _body->text() : QString(); }
+
+}  // namespace dd

@@ -1,0 +1,52 @@
+#pragma once
+#include <QFrame>
+#include <QString>
+#include <filesystem>
+#include <string>
+
+#include "ui/models/palette.h"
+
+class QLabel;
+class QPushButton;
+
+namespace dd {
+
+struct RowView;
+
+// One row of the upgrades, managers or cores page: a portrait, a title over a body text, and one action
+// button whose press is reported with the row's id.
+class ActionRow final : public QFrame {
+    Q_OBJECT
+public:
+    ActionRow(std::filesystem::path content_root, const Palette& palette, QWidget* parent = nullptr);
+
+    // Sets the row's id and builds the controls; called once, right after the row is made.
+    void setup(const std::string& id);
+    // Loads the portrait only when the path differs from the last one given.
+    void show_icon(const std::string& path);
+    void show_row(const std::string& title, const std::string& body, const std::string& action, bool enabled);
+    // The portrait, then the texts and the button, as a row model decided them.
+    void show_view(const RowView& view);
+
+    const std::string& row_id() const { return row_id_; }
+    QPushButton* button() const { return _button; }
+    QLabel* icon() const { return _icon; }
+    QString title_text() const;
+    QString body_text() const;
+
+Q_SIGNALS:
+    void action_requested(const QString& row_id);
+
+private:
+    std::filesystem::path content_root_;
+    Palette palette_;
+    std::string row_id_;
+    std::string _icon_path;
+
+    QLabel* _icon = nullptr;
+    QLabel* _title = nullptr;
+    QLabel* _body = nullptr;
+    QPushButton* _button = nullptr;
+};
+
+}  // namespace dd

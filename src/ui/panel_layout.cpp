@@ -1,0 +1,35 @@
+#include "ui/panel_layout.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/scale.h"
+
+namespace dd {
+
+PanelLayout build_panel_layout(QFrame* panel, double min_height) {
+    panel->setProperty("panel", true);
+    panel->setMinimumHeight(scale::px(min_height));
+
+    auto* column = new QVBoxLayout(panel);
+    column->setSpacing(scale::px(8));
+    column->setContentsMargins(scale::margins(16, 12, 16, 12));
+
+    auto* top = new QHBoxLayout();
+    top->setSpacing(scale::px(16));
+    auto* icon = new QLabel(panel);
+    icon->setFixedSize(scale::size(112, 112));
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    top->addWidget(icon, 0, Qt::AlignTop);
+
+    auto* texts = new QVBoxLayout();
+    texts->setSpacing(scale::px(6));
+    top->addLayout(texts, 1);
+    column->addLayout(top);
+    return {column, top, icon, texts};
+}
+
+}  // namespace dd
