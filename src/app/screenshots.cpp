@@ -1,7 +1,11 @@
 // Renders the screen at 1080 x 1920 on the offscreen platform with fixture states and writes each as a PNG:
 //   dustmarch-screenshots OUT_DIR [CONTENT_ROOT]
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -34,6 +38,18 @@ struct Shots {
         std::printf("%s\n", file.string().c_str());
     }
 };
+
+// Scrolls a page so that the heading with this text stands at its top, as a drag of the page would.
+void scroll_to(dd::ScreenRig& rig, int page, const QString& heading) {
+    QCoreApplication::processEvents();
+    auto* scroll = rig.screen().findChild<QScrollArea*>(QString("page_%1").arg(page));
+    if (!scroll) return;
+    scroll->widget()->layout()->activate();
+    QCoreApplication::processEvents();
+    for (QLabel* label : scroll->widget()->findChildren<QLabel*>())
+        if (label->text() == heading) scroll->verticalScrollBar()->setValue(label->y());
+    rig.frame(0.05);
+}
 
 void fresh_game(Shots& shots) {
     dd::ScreenRig rig(shots.content, shots.fresh_data("fresh"));
@@ -69,6 +85,29 @@ void mid_game(Shots& shots) {
     shots.take(rig, "08-toast-and-max");
     rig.screen()._ask_reset();
     shots.take(rig, "09-reset-confirmation");
+}
+
+// The row pages further into a run: some upgrades bought, a core upgrade owned, pages scrolled down to the
+// price clerks and the core upgrades.
+void row_pages(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("rows"));
+    dd::GameSim& game = rig.game();
+    dd::play_mid_game(game);
+    for (const char* bought : {"scrap_yard_revenue_1", "scrap_yard_speed_1", "water_stand_revenue_1", "seed_fund"})
+        game.purchased.insert(bought);
+    rig.screen().show();
+    rig.open();
+    rig.pass_splash();
+    rig.screen()._show_page(dd::MainScreen::UPGRADES);
+    rig.frame(0.05);
+    shots.take(rig, "13-upgrades-bought");
+
+    rig.screen()._show_page(dd::MainScreen::MANAGERS);
+    scroll_to(rig, dd::MainScreen::MANAGERS, "PRICE CLERKS");
+    shots.take(rig, "14-managers-scrolled-to-clerks");
+    rig.screen()._show_page(dd::MainScreen::PRESTIGE);
+    scroll_to(rig, dd::MainScreen::PRESTIGE, "CORE UPGRADES");
+    shots.take(rig, "15-cores-scrolled-to-upgrades");
 }
 
 void startup_dialog(Shots& shots) {
@@ -110,8 +149,9 @@ int main(int argc, char** argv) {
     fs::create_directories(shots.out);
     fresh_game(shots);
     mid_game(shots);
+    row_pages(shots);
     startup_dialog(shots);
     unplayable_content(shots);
     std::printf("%d screenshots\n", shots.written);
-    return shots.written == 12 ? 0 : 1;
+    return shots.written == 15 ? 0 : 1;
 }

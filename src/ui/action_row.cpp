@@ -1,6 +1,5 @@
 #include "ui/action_row.h"
 
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/content_image.h"
@@ -9,11 +8,12 @@
 #include "ui/panel_layout.h"
 #include "ui/scale.h"
 #include "ui/tint_effect.h"
+#include "ui/wrapping_button.h"
 
 namespace dd {
 
-ActionRow::ActionRow(std::filesystem::path content_root, const Palette& palette, QWidget* parent)
-    : QFrame(parent), content_root_(std::move(content_root)), palette_(palette) {}
+ActionRow::ActionRow(const ConfigDatabase& config, const Palette& palette, QWidget* parent)
+    : QFrame(parent), config_(config), palette_(palette) {}
 
 void ActionRow::setup(const std::string& id) {
     row_id_ = id;
@@ -26,10 +26,10 @@ void ActionRow::setup(const std::string& id) {
     frame.texts->addWidget(_title);
     frame.texts->addWidget(_body);
 
-    _button = new QPushButton(this);
+    _button = new WrappingButton(this);
     _button->setObjectName("row_action");
     _button->setMinimumHeight(scale::px(128));
-    _button->setFocusPolicy(Qt::NoFocus);
+    _button->setFocusPolicy(Qt::TabFocus);
     frame.column->addWidget(_button);
     connect(_button, &QPushButton::clicked, this,
             [this] { Q_EMIT action_requested(QString::fromStdString(row_id_)); });
@@ -41,7 +41,7 @@ void ActionRow::show_icon(const std::string& path) {
     _icon->clear();
     _icon->hide();
     if (path.empty()) return;
-    const QImage image = load_content_image(content_root_, path, _icon->size());
+    const QImage image = load_content_image(config_, path, _icon->size());
     if (image.isNull()) return;
     _icon->setPixmap(QPixmap::fromImage(image).scaled(_icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     _icon->show();
@@ -52,7 +52,7 @@ void ActionRow::show_row(const std::string& title, const std::string& body, cons
     if (!_button) return;
     set_text(_title, QString::fromStdString(title));
     set_text(_body, QString::fromStdString(body));
-    set_text(_button, QString::fromStdString(action));
+    _button->set_full_text(QString::fromStdString(action));
     if (_button->isEnabled() != enabled) _button->setEnabled(enabled);
     const bool button_visible = !action.empty();
     if (_button->isHidden() == button_visible) _button->setVisible(button_visible);
@@ -64,7 +64,10 @@ void ActionRow::show_view(const RowView& view) {
     show_row(view.title, view.body, view.action, view.enabled);
 }
 
+QPushButton* ActionRow::button() const { return _button; }
+
 QString ActionRow::title_text() const { return _title ? _title->text() : QString(); }
 QString ActionRow::body_text() const { return _body ? _body->text() : QString(); }
+QString ActionRow::action_text() const { return _button ? _button->full_text() : QString(); }
 
 }  // namespace dd

@@ -1,7 +1,6 @@
 #pragma once
 #include <QFrame>
 #include <QString>
-#include <filesystem>
 #include <string>
 
 #include "ui/models/palette.h"
@@ -11,6 +10,8 @@ class QPushButton;
 
 namespace dd {
 
+class ConfigDatabase;
+class WrappingButton;
 struct RowView;
 
 // One row of the upgrades, managers or cores page: a portrait, a title over a body text, and one action
@@ -18,7 +19,7 @@ struct RowView;
 class ActionRow final : public QFrame {
     Q_OBJECT
 public:
-    ActionRow(std::filesystem::path content_root, const Palette& palette, QWidget* parent = nullptr);
+    ActionRow(const ConfigDatabase& config, const Palette& palette, QWidget* parent = nullptr);
 
     // Sets the row's id and builds the controls; called once, right after the row is made.
     void setup(const std::string& id);
@@ -29,16 +30,18 @@ public:
     void show_view(const RowView& view);
 
     const std::string& row_id() const { return row_id_; }
-    QPushButton* button() const { return _button; }
+    QPushButton* button() const;
     QLabel* icon() const { return _icon; }
     QString title_text() const;
     QString body_text() const;
+    // The action as given, before the button breaks it into lines.
+    QString action_text() const;
 
 Q_SIGNALS:
     void action_requested(const QString& row_id);
 
 private:
-    std::filesystem::path content_root_;
+    const ConfigDatabase& config_;
     Palette palette_;
     std::string row_id_;
     std::string _icon_path;
@@ -46,7 +49,7 @@ private:
     QLabel* _icon = nullptr;
     QLabel* _title = nullptr;
     QLabel* _body = nullptr;
-    QPushButton* _button = nullptr;
+    WrappingButton* _button = nullptr;
 };
 
 }  // namespace dd

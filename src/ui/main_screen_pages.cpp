@@ -49,7 +49,7 @@ void MainScreen::_build_row_page(int page) {
                 _prestige_button = new QPushButton(content);
                 _prestige_button->setObjectName("prestige_reset");
                 _prestige_button->setMinimumHeight(scale::px(148));
-                _prestige_button->setFocusPolicy(Qt::NoFocus);
+                _prestige_button->setFocusPolicy(Qt::TabFocus);
                 connect(_prestige_button, &QPushButton::clicked, this, &MainScreen::_ask_prestige);
                 list->addWidget(_prestige_button);
                 break;
@@ -59,7 +59,7 @@ void MainScreen::_build_row_page(int page) {
 
 void MainScreen::_make_action_row(const std::string& id, int page) {
     QVBoxLayout* list = _page_lists[page];
-    auto* row = new ActionRow(content_root_, palette_, list->parentWidget());
+    auto* row = new ActionRow(config_, palette_, list->parentWidget());
     row->setObjectName(QString::fromStdString("row_" + id));
     row->setup(id);
     connect(row, &ActionRow::action_requested, this, [this](const QString& row_id) {

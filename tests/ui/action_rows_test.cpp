@@ -53,7 +53,7 @@ TEST_F(ActionRows, PressingARowActsAndTheWholeScreenFollows) {
     ASSERT_TRUE(barter->button()->isEnabled());
     barter->button()->click();
     EXPECT_TRUE(game.purchased.contains("barter_board"));
-    EXPECT_EQ(barter->button()->text(), "Purchased");
+    EXPECT_EQ(barter->action_text(), "Purchased");
     EXPECT_FALSE(barter->button()->isEnabled());
     EXPECT_EQ(tint_of(barter), Tint::none()) << "a done row is not dimmed";
     EXPECT_EQ(tint_of(row(MainScreen::UPGRADES, "scrap_yard_revenue_1")), row_model::INACTIVE_TINT);
@@ -64,7 +64,7 @@ TEST_F(ActionRows, PressingARowActsAndTheWholeScreenFollows) {
     ActionRow* kell = row(MainScreen::MANAGERS, "mgr_scrap_yard");
     kell->button()->click();
     EXPECT_TRUE(game.hired_managers.contains("mgr_scrap_yard"));
-    EXPECT_EQ(kell->button()->text(), "Hired") << "the full refresh shows the hire on a page not showing";
+    EXPECT_EQ(kell->action_text(), "Hired") << "the full refresh shows the hire on a page not showing";
     EXPECT_EQ(game.caps.to_display(), "1.000\nThousand");
 }
 
@@ -75,7 +75,7 @@ TEST_F(ActionRows, TheVisiblePageFollowsTheGameEveryFrame) {
     game.cores = BigNum::from_int(3);
     rig.frame(0.016);
     EXPECT_TRUE(seed->button()->isEnabled());
-    EXPECT_EQ(seed->button()->text(), "Buy 3 Cores");
+    EXPECT_EQ(seed->action_text(), "Buy 3 Cores");
     EXPECT_NE(screen.prestige_summary()->text().indexOf("Fusion Cores held: 3"), -1);
 }
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "screen_fixture.h"
+#include "ui/action_row.h"
 #include "ui/business_card.h"
 #include "ui/touch_scroller.h"
 
@@ -17,7 +18,7 @@ QPointingDevice* touch_device() {
 
 // The screen shown at scale 1 with fingers on it; positions are in the screen's own coordinates.
 struct TouchScroll : testing::ScreenFixture {
-    TouchScroll() {
+    explicit TouchScroll(const std::filesystem::path& content = testing::UI_CONTENT) : ScreenFixture(content) {
         screen.show();
         QCoreApplication::processEvents();
     }
@@ -151,6 +152,25 @@ TEST_F(TouchScroll, NothingScrollsUnderTheDialog) {
     const QPoint start = at(page(MainScreen::VENTURES), QPoint(-100, 300));
     drag(start, start - QPoint(0, 150));
     EXPECT_EQ(offset(), 0);
+}
+
+// The managers page, where a hire button under a drag must not hire.
+struct TouchScrollRows : TouchScroll {
+    TouchScrollRows() : TouchScroll(std::filesystem::path(DD_FIXTURES_DIR) / "ui/rows") {}
+};
+
+TEST_F(TouchScrollRows, ADragFromAHireButtonHiresNobody) {
+    ASSERT_TRUE(game.try_buy("scrap_yard"));
+    game.caps = BigNum::from_float(5000);
+    press("tab_2");
+    QPushButton* hire = screen.row(MainScreen::MANAGERS, "mgr_scrap_yard")->button();
+    ASSERT_TRUE(hire->isEnabled());
+    const QPoint start = at(hire);
+    drag(start, start - QPoint(0, 60));
+    drag(start - QPoint(0, 60), start);
+    EXPECT_FALSE(game.hired_managers.contains("mgr_scrap_yard"));
+    drag(at(hire), at(hire));
+    EXPECT_TRUE(game.hired_managers.contains("mgr_scrap_yard")) << "a tap still hires";
 }
 
 TEST(TouchScrollSplash, NothingScrollsUnderTheSplash) {
