@@ -40,7 +40,7 @@ void print_line(std::ostream& out, const Json& line) {
 // Everything the run needs before the services start, or the sentence that refuses the arguments.
 struct RunSetup {
     SessionOptions session;
-    std::optional<std::string> script;  // absent or "-": standard input
+    std::optional<std::ifstream> script;  // absent: standard input
 };
 
 std::variant<RunSetup, std::string> setup_from(const ParsedArguments& options) {
@@ -57,6 +57,14 @@ std::variant<RunSetup, std::string> setup_from(const ParsedArguments& options) {
         setup.session.now = *value;
     }
 
+    const bool from_file = !options.positional.empty() && options.positional.front() != "-";
+    if (from_file) {
+        const std::string& path = options.positional.front();
+        setup.script.emplace(path);
+        if (!*setup.script) return "The script " + path + " cannot be read.";
+    }
+
+    // Made last, so that a refused start leaves no empty folder behind.
     if (const auto data_dir = options.option("--data-dir")) {
         setup.session.data_dir = *data_dir;
     } else {
@@ -67,7 +75,6 @@ std::variant<RunSetup, std::string> setup_from(const ParsedArguments& options) {
 
     setup.session.test = options.flags.contains("--test");
     if (const char* variable = std::getenv("EMBERVALE_TEST")) setup.session.embervale_test = variable;
-    if (!options.positional.empty() && options.positional.front() != "-") setup.script = options.positional.front();
     return setup;
 }
 
@@ -98,18 +105,9 @@ int run_run(Arguments arguments, std::ostream& out, std::ostream& err) {
         err << *reason << '\n';
         return EXIT_BAD_ARGUMENTS;
     }
-    const RunSetup& run = std::get<RunSetup>(setup);
-
-    std::ifstream file;
-    if (run.script) {
-        file.open(*run.script);
-        if (!file) {
-            err << "The script " << *run.script << " cannot be read.\n";
-            return EXIT_BAD_ARGUMENTS;
-        }
-    }
+    RunSetup& run = std::get<RunSetup>(setup);
     SimSession session(run.session);
-    return drive(session, run.script ? static_cast<std::istream&>(file) : std::cin, out);
+    return drive(session, run.script ? static_cast<std::istream&>(*run.script) : std::cin, out);
 }
 
 }  // namespace
