@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
+#include "fault_story_fixture.h"
 
 namespace dd::testing {
 namespace {
@@ -16,22 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr std::int64_t DAY = 86'400;
 
-class GameFaultStoryTest : public GameTest {
-protected:
-    static void hire_scrap_foreman(GameWorld& w) {
-        BusinessRuntime& scrap = *w.game.runtimes.find("scrap");
-        scrap.owned = scrap.bought = BigNum::from_int(1);
-        scrap.has_manager = scrap.running = true;
-        w.game.hired_managers.insert("boss_scrap");
-    }
-    // Frames of one second each, the clocks moving with them.
-    static void play(GameWorld& w, ManualClock& on, int seconds) {
-        for (int i = 0; i < seconds; ++i) {
-            on.advance(1.0);
-            w.game.frame(1.0);
-        }
-    }
-};
+using GameFaultStoryTest = FaultStoryTest;
 
 TEST_F(GameFaultStoryTest, AJumpingClockChangesNothingButTheCreditOfAnAbsence) {
     struct Case {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
+#include "fault_story_fixture.h"
 #include "small_disk.h"
 
 namespace dd::testing {
@@ -16,21 +16,8 @@ namespace {
 
 using ::testing::MatchesRegex;
 
-class SaveFaultStoryTest : public GameTest {
+class SaveFaultStoryTest : public FaultStoryTest {
 protected:
-    // A scrap heap run by its foreman earns one cap every 0.6 seconds of the basic content.
-    static void hire_scrap_foreman(GameWorld& w) {
-        BusinessRuntime& scrap = *w.game.runtimes.find("scrap");
-        scrap.owned = scrap.bought = BigNum::from_int(1);
-        scrap.has_manager = scrap.running = true;
-        w.game.hired_managers.insert("boss_scrap");
-    }
-    void play(GameWorld& w, int seconds) {
-        for (int i = 0; i < seconds; ++i) {
-            clock.advance(1.0);
-            w.game.frame(1.0);
-        }
-    }
     // What a fresh boot would find, read straight from the live save.
     BigNum saved_caps() const {
         const SaveDecodeResult decoded = SaveCodec::decode(read_file("save.json"), {"scrap", "water", "mill", "network"});
@@ -50,7 +37,7 @@ TEST_F(SaveFaultStoryTest, AFolderThatCannotBeWrittenCostsOnlyTheSaves) {
 
     hire_scrap_foreman(w);
     EXPECT_FALSE(w.game.save_now());
-    play(w, 30);  // two autosaves fail on the way
+    play(w, clock, 30);  // two autosaves fail on the way
     w.game.on_lifecycle(LifecycleEvent::app_paused);
     clock.advance(60);
     w.game.on_lifecycle(LifecycleEvent::app_resumed);
@@ -65,13 +52,13 @@ TEST_F(SaveFaultStoryTest, AFullDiskKeepsTheLastCompletedSave) {
 
     GameWorld& w = boot();
     hire_scrap_foreman(w);
-    play(w, 3);
+    play(w, clock, 3);
     ASSERT_TRUE(w.game.save_now());
     const BigNum kept = w.game.caps;
     const std::int64_t saved_at = clock.unix_seconds();
 
     disk.fill();
-    play(w, 20);  // the autosave on the way fails
+    play(w, clock, 20);  // the autosave on the way fails
     EXPECT_FALSE(w.game.save_now());
     EXPECT_TRUE(w.game.caps.gt(kept));
     EXPECT_TRUE(saved_caps().eq_approx(kept));
@@ -86,7 +73,7 @@ TEST_F(SaveFaultStoryTest, AFullDiskKeepsTheLastCompletedSave) {
     EXPECT_TRUE(again.saves.list_quarantine().empty());
 
     disk.free_space();
-    play(again, 6);
+    play(again, clock, 6);
     ASSERT_TRUE(again.game.save_now());
     EXPECT_TRUE(saved_caps().eq_approx(again.game.caps));
     EXPECT_FALSE(exists("save.json.tmp"));
@@ -112,11 +99,11 @@ TEST_F(SaveFaultStoryTest, ALiveSaveCutToNothingFallsBackToTheBackup) {
         std::filesystem::create_directories(data_dir);
         GameWorld& w = boot();
         hire_scrap_foreman(w);
-        play(w, 3);
+        play(w, clock, 3);
         ASSERT_TRUE(w.game.save_now());
         const BigNum in_backup = w.game.caps;
         const std::int64_t backup_at = clock.unix_seconds();
-        play(w, 3);
+        play(w, clock, 3);
         ASSERT_TRUE(w.game.save_now());
         write_file("save.json", "");
         if (c.backup_cut_too) write_file("save.json.bak", "");

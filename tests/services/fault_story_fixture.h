@@ -1,0 +1,25 @@
+#pragma once
+// The shared start of every fault story: a game on the basic content whose scrap heap a foreman runs, so time alone
+// earns caps (one every 0.6 seconds), and frames that move the clocks with them.
+#include "game_fixture.h"
+
+namespace dd::testing {
+
+class FaultStoryTest : public GameTest {
+protected:
+    static void hire_scrap_foreman(GameWorld& w) {
+        BusinessRuntime& scrap = *w.game.runtimes.find("scrap");
+        scrap.owned = scrap.bought = BigNum::from_int(1);
+        scrap.has_manager = scrap.running = true;
+        w.game.hired_managers.insert("boss_scrap");
+    }
+    // Frames of one second each, the given clock moving with them.
+    static void play(GameWorld& w, ManualClock& on, int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            on.advance(1.0);
+            w.game.frame(1.0);
+        }
+    }
+};
+
+}  // namespace dd::testing
