@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: bootstrap configure build run test bench fuzz screenshots package
+.PHONY: bootstrap configure build run test bench fuzz crash-test screenshots package
 
 bootstrap:
 	@scripts/bootstrap
@@ -48,3 +48,8 @@ screenshots: build
 # A Debian package of the game and dustmarch-sim, installed under /usr (build/<preset>/dustmarch-dealer_*.deb).
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Kills the headless game at random moments while it plays and saves, then checks that every boot finds the last
+# completed save (tests/crash/kill_test.py). Separate from `make test`; CRASH_ARGS passes --kills, --seed and the like.
+crash-test: build
+	python3 tests/crash/kill_test.py --sim $(BUILD)/src/tools/dustmarch-sim --content $(CURDIR) $(CRASH_ARGS)
