@@ -62,6 +62,7 @@ void ActionRow::show_row(const std::string& title, const std::string& body, cons
 void ActionRow::show_view(const RowView& view) {
     show_icon(view.icon);
     show_row(view.title, view.body, view.action, view.enabled);
+    set_accessible_name(_button, view.action_name);
 }
 
 QPushButton* ActionRow::button() const { return _button; }

@@ -45,6 +45,12 @@ bool TouchScroller::eventFilter(QObject* watched, QEvent* event) {
     QScrollArea* scroll = active_scroll_ ? active_scroll_() : nullptr;
     if (!scroll || scroll->window()->windowHandle() != watched) return false;
 
+    if (event->type() == QEvent::TouchCancel) {
+        // The system took the touch away: nothing is tracked, nothing left to swallow.
+        _pan_index = -1;
+        swallowed_.clear();
+        return false;
+    }
     bool consumed = false;
     for (const QEventPoint& point : static_cast<QTouchEvent*>(event)->points()) {
         switch (point.state()) {

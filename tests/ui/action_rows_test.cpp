@@ -65,6 +65,9 @@ TEST_F(ActionRows, PressingARowActsAndTheWholeScreenFollows) {
     kell->button()->click();
     EXPECT_TRUE(game.hired_managers.contains("mgr_scrap_yard"));
     EXPECT_EQ(kell->action_text(), "Hired") << "the full refresh shows the hire on a page not showing";
+    EXPECT_EQ(kell->button()->accessibleName(), "Rusty Kell is hired");
+    EXPECT_EQ(row(MainScreen::MANAGERS, "clerk_scrap_yard")->button()->accessibleName(),
+              "Hire Penny Tally for 5.000\nThousand Caps");
     EXPECT_EQ(game.caps.to_display(), "1.000\nThousand");
 }
 

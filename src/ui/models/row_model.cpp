@@ -39,7 +39,9 @@ RowView upgrade_row(const GameSim& game, const UpgradeRecord& upgrade) {
     view.body = upgrade.description;
     const std::string requirement = owned ? std::string() : game.requirement_text(upgrade);
     if (!requirement.empty()) view.body += "\n" + requirement;
-    view.action = owned ? "Purchased" : fmt::format("Buy {}", game.format_price(upgrade.currency, upgrade.cost));
+    const std::string price = game.format_price(upgrade.currency, upgrade.cost);
+    view.action = owned ? "Purchased" : fmt::format("Buy {}", price);
+    view.action_name = owned ? upgrade.name + " is purchased" : fmt::format("Buy {} for {}", upgrade.name, price);
     view.enabled = ready && affordable;
     return finished(std::move(view));
 }
@@ -55,7 +57,9 @@ RowView manager_row(const GameSim& game, const ManagerRecord& manager) {
     RowView view;
     view.title = manager.name;
     view.body = fmt::format("{}\n{}", manager.title, manager.description) + manager_obstacle(game, manager, crew_locked);
-    view.action = hired ? "Hired" : fmt::format("Hire {}", game.format_price("caps", manager.cost));
+    const std::string price = game.format_price("caps", manager.cost);
+    view.action = hired ? "Hired" : fmt::format("Hire {}", price);
+    view.action_name = hired ? manager.name + " is hired" : fmt::format("Hire {} for {}", manager.name, price);
     view.enabled = can_hire;
     view.icon = manager.icon;
     return finished(std::move(view));

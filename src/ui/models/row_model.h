@@ -14,6 +14,7 @@ struct RowView {
     std::string title;
     std::string body;
     std::string action;  // the button's text; no button when empty
+    std::string action_name;  // what a screen reader says for the button: the verb, the row's name and the price
     bool enabled = false;
     Tint tint;
     std::string icon;  // the portrait path, "" for none

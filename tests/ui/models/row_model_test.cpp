@@ -38,6 +38,7 @@ TEST_F(RowModelTest, AnUpgradeShowsItsPriceItsRequirementAndWhetherItCanBeBought
                                                           "scrap_yard_revenue_1")));
     EXPECT_NE(view.body.find("25"), std::string::npos) << view.body;
     EXPECT_EQ(view.action, "Buy 400 Caps");
+    EXPECT_EQ(view.action_name, "Buy Magnet Rakes for 400 Caps");
     EXPECT_FALSE(view.enabled);
     EXPECT_EQ(view.tint, row_model::INACTIVE_TINT);
 
@@ -58,6 +59,7 @@ TEST_F(RowModelTest, DoneRowsAreDisabledButNotDimmed) {
     game.purchased.insert("scrap_yard_revenue_1");
     const RowView upgrade = row(RowPage::upgrades, "scrap_yard_revenue_1");
     EXPECT_EQ(upgrade.action, "Purchased");
+    EXPECT_EQ(upgrade.action_name, "Magnet Rakes is purchased");
     EXPECT_EQ(upgrade.body, "Scrap Yard revenue x2.") << "an owned upgrade names no requirement";
     EXPECT_FALSE(upgrade.enabled);
     EXPECT_EQ(upgrade.tint, Tint::none());
@@ -65,6 +67,7 @@ TEST_F(RowModelTest, DoneRowsAreDisabledButNotDimmed) {
     hire("mgr_scrap_yard");
     const RowView manager = row(RowPage::managers, "mgr_scrap_yard");
     EXPECT_EQ(manager.action, "Hired");
+    EXPECT_EQ(manager.action_name, "Rusty Kell is hired");
     EXPECT_FALSE(manager.enabled);
     EXPECT_EQ(manager.tint, Tint::none());
     EXPECT_EQ(manager.body, "Yard Boss\nSmells copper.\nOwn the venture first.") << "the obstacle shows even when hired";
