@@ -1,4 +1,5 @@
-// The main screen's cost per frame with the ventures page showing every card of a mid-game run.
+// The main screen's cost per frame with the ventures page showing every card of a mid-game run, and with each
+// row page showing.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -80,6 +81,30 @@ void BM_PlayerFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayerFrame)->Unit(benchmark::kMicrosecond);
+
+// The frame handler with a row page showing: the header and that page's rows from their models. The argument is
+// the page (1 upgrades, 2 managers, 3 cores); the ventures page is shown again afterwards.
+void BM_FrameHandlerOnRowPage(benchmark::State& state) {
+    Shown& s = shown();
+    const int page = static_cast<int>(state.range(0));
+    s.rig->screen()._show_page(page);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        s.rig->clock().advance(FRAME);
+        s.rig->game().frame(FRAME);
+        QCoreApplication::processEvents();
+        const auto start = std::chrono::steady_clock::now();
+        s.rig->screen().frame(FRAME);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    s.rig->screen()._show_page(dd::MainScreen::VENTURES);
+}
+BENCHMARK(BM_FrameHandlerOnRowPage)
+    ->Arg(dd::MainScreen::UPGRADES)
+    ->Arg(dd::MainScreen::MANAGERS)
+    ->Arg(dd::MainScreen::PRESTIGE)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Every pixel of the window drawn again, for reference.
 void BM_FullRepaint(benchmark::State& state) {
