@@ -21,22 +21,22 @@ std::optional<std::string> ParsedArguments::option(std::string_view name) const 
     return value;
 }
 
-std::variant<ParsedArguments, std::string> parse_arguments(Arguments arguments, const ArgumentSpec& spec) {
+std::variant<ParsedArguments, std::string> parse_arguments(Arguments arguments, const ArgumentSpec& accepted) {
     ParsedArguments parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             parsed.help = true;
-        } else if (listed(spec.value_options, argument)) {
+        } else if (listed(accepted.value_options, argument)) {
             if (i + 1 >= arguments.size()) {
                 return argument + " needs a value.";
             }
             parsed.options.emplace_back(argument, arguments[++i]);
-        } else if (listed(spec.flag_options, argument)) {
+        } else if (listed(accepted.flag_options, argument)) {
             parsed.flags.insert(argument);
         } else if (argument.starts_with("-") && argument != "-") {
             return "Unknown option " + argument + ".";
-        } else if (parsed.positional.size() < spec.max_positional) {
+        } else if (parsed.positional.size() < accepted.max_positional) {
             parsed.positional.push_back(argument);
         } else {
             return "Unexpected argument " + argument + ".";

@@ -27,6 +27,6 @@ struct ArgumentSpec {
 };
 
 // The parsed arguments, or the one-line reason they are refused.
-std::variant<ParsedArguments, std::string> parse_arguments(Arguments arguments, const ArgumentSpec& spec);
+std::variant<ParsedArguments, std::string> parse_arguments(Arguments arguments, const ArgumentSpec& accepted);
 
 }  // namespace dd::sim

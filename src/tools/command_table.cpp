@@ -117,15 +117,15 @@ const CommandTable& command_table() {
 
 std::string command_names() {
     std::vector<std::string> names;
-    for (const auto& [name, spec] : command_table()) names.push_back(name);
+    for (const auto& [name, shape] : command_table()) names.push_back(name);
     return "the commands are " + joined(names);
 }
 
 std::string command_reference() {
     std::string text;
-    for (const auto& [name, spec] : command_table()) {
+    for (const auto& [name, shape] : command_table()) {
         text += "  {\"cmd\":\"" + name + "\"";
-        for (const CommandArgument& argument : spec.arguments) {
+        for (const CommandArgument& argument : shape.arguments) {
             text += ",\"" + argument.name + "\":" + placeholder(argument);
         }
         text += "}\n";
@@ -133,9 +133,9 @@ std::string command_reference() {
     return text;
 }
 
-std::optional<std::string> check_arguments(const std::string& command_name, const CommandSpec& spec,
+std::optional<std::string> check_arguments(const std::string& command_name, const CommandSpec& shape,
                                            const Json& command) {
-    for (const CommandArgument& argument : spec.arguments) {
+    for (const CommandArgument& argument : shape.arguments) {
         if (auto problem = check_one(command_name, argument, command)) return problem;
     }
     return std::nullopt;

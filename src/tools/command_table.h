@@ -65,8 +65,8 @@ void add_action_commands(CommandTable& table);
 void add_query_commands(CommandTable& table);
 void add_screen_commands(CommandTable& table);
 
-// The sentence that says what is wrong with the command's arguments, or nothing when they fit the spec.
-std::optional<std::string> check_arguments(const std::string& command_name, const CommandSpec& spec,
+// The sentence that says what is wrong with the command's arguments, or nothing when they fit the command.
+std::optional<std::string> check_arguments(const std::string& command_name, const CommandSpec& shape,
                                            const Json& command);
 
 // Readers for arguments that check_arguments has accepted.
