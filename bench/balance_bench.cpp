@@ -1,0 +1,31 @@
+// Game hours that dustmarch-sim balance simulates per second of wall-clock time, on the shipped content.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "tools/balance_simulation.h"
+
+namespace dd::sim {
+namespace {
+
+constexpr double HOURS = 72.0;
+
+void run(benchmark::State& state, Strategy strategy) {
+    BalanceSettings settings;
+    settings.strategy = strategy;
+    settings.hours = HOURS;
+    for (auto _ : state) {
+        const BalanceResult result = simulate(std::filesystem::path(DD_SOURCE_DIR), settings);
+        benchmark::DoNotOptimize(result.steps);
+    }
+    state.counters["game_hours_per_second"] =
+        benchmark::Counter(HOURS * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_BalanceGreedy72Hours(benchmark::State& state) { run(state, Strategy::greedy); }
+void BM_BalanceIdle72Hours(benchmark::State& state) { run(state, Strategy::idle); }
+BENCHMARK(BM_BalanceGreedy72Hours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BalanceIdle72Hours)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dd::sim
