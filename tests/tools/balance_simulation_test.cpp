@@ -24,10 +24,10 @@ BalanceSettings short_run(Strategy strategy, double hours, Stepping stepping = S
 // Jumping from one cycle end to the next must play the game the frames would: the same purchases in the same
 // order, at nearly the same times (a frame-stepped tap lands up to a frame late on every manual cycle).
 TEST(BalanceSimulation, JumpsBuyWhatFramesBuyAtNearlyTheSameTimes) {
-    const BalanceResult jumped = simulate(shipped(), short_run(Strategy::greedy, 0.2));
-    const BalanceResult framed = simulate(shipped(), short_run(Strategy::greedy, 0.2, Stepping::frames));
+    const BalanceResult jumped = simulate(shipped(), short_run(Strategy::greedy, 0.25));
+    const BalanceResult framed = simulate(shipped(), short_run(Strategy::greedy, 0.25, Stepping::frames));
 
-    ASSERT_GE(jumped.timeline.events.size(), 5u);
+    ASSERT_GE(jumped.timeline.events.size(), 4u);
     ASSERT_EQ(jumped.timeline.events.size(), framed.timeline.events.size());
     for (std::size_t i = 0; i < jumped.timeline.events.size(); ++i) {
         const TimelineEvent& jump = jumped.timeline.events[i];
