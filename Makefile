@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: bootstrap configure build run test bench fuzz crash-test screenshots package
+.PHONY: bootstrap configure build run test bench fuzz fuzz-coverage crash-test screenshots package
 
 bootstrap:
 	@scripts/bootstrap
@@ -48,6 +48,24 @@ screenshots: build
 # A Debian package of the game and dustmarch-sim, installed under /usr (build/<preset>/dustmarch-dealer_*.deb).
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Line coverage of what `make fuzz` found: every target replays its work corpus (and its seeds) once through a build
+# instrumented for source coverage, and llvm-cov reports the lines of the code that target is meant to reach.
+FUZZ_COVERAGE_BUILD := build/fuzz-coverage
+FUZZ_COVERS_save_decode   := src/core/save_codec.cpp src/core/save_json.cpp
+FUZZ_COVERS_content_load  := $(wildcard src/services/config_db*.cpp src/services/content_*.cpp)
+FUZZ_COVERS_driver_script := $(wildcard src/tools/sim_session.cpp src/tools/script_line.cpp src/tools/command_table.cpp \
+                               src/tools/commands_*.cpp src/tools/answer_json.cpp src/services/game_sim_*.cpp)
+fuzz-coverage: bootstrap
+	@cmake --preset fuzz-coverage >/dev/null
+	cmake --build $(FUZZ_COVERAGE_BUILD) -j $(JOBS)
+	@$(foreach name,save_decode content_load driver_script, \
+	  echo "== $(name)"; profile=$(FUZZ_COVERAGE_BUILD)/$(name); mkdir -p $(FUZZ_BUILD)/corpus-work/$(name); \
+	  LLVM_PROFILE_FILE=$$profile.profraw $(FUZZ_COVERAGE_BUILD)/fuzz/$(name)_fuzz -runs=0 \
+	    $(FUZZ_BUILD)/corpus-work/$(name) fuzz/corpus/$(name) >/dev/null 2>&1 || exit 1; \
+	  llvm-profdata merge -sparse $$profile.profraw -o $$profile.profdata && \
+	  llvm-cov report $(FUZZ_COVERAGE_BUILD)/fuzz/$(name)_fuzz -instr-profile=$$profile.profdata $(FUZZ_COVERS_$(name)) \
+	    || exit 1;)
 
 # Kills the headless game at random moments while it plays and saves, then checks that every boot finds the last
 # completed save (tests/crash/kill_test.py). Separate from `make test`; CRASH_ARGS passes --kills, --seed and the like.
