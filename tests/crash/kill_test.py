@@ -8,6 +8,7 @@ saved, and every file that ever reached the quarantine folder must still be ther
 The loop never spends caps, so caps can only grow from one completed save to the next.
 """
 import argparse
+import json
 import os
 import random
 import shutil
@@ -18,10 +19,7 @@ import tempfile
 import threading
 import time
 
-import json
-
 FIRST_VENTURE = "scrap_yard"
-STARTING_CAPS = 4.0
 # The save store's sentences for the player, which name where the save came from.
 SOURCES = {
     "The save file was incomplete. A temporary copy was restored.": "tmp",
