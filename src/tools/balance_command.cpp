@@ -5,12 +5,10 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
-#include <system_error>
 #include <variant>
 
 #include <fmt/format.h>
 
-#include "services/config_db.h"
 #include "tools/arguments.h"
 #include "tools/balance_plot.h"
 #include "tools/balance_progress.h"
@@ -21,7 +19,6 @@
 namespace dd::sim {
 namespace {
 
-constexpr int EXIT_UNPLAYABLE = 1;
 constexpr double MOST_HOURS = 24.0 * 366.0;
 
 const char* const HELP_TEXT =
@@ -122,20 +119,7 @@ int run_balance(Arguments arguments, std::ostream& out, std::ostream& err) {
     }
     const BalanceSettings& settings = std::get<BalanceSettings>(chosen);
     const std::filesystem::path root = content_root(options.option("--content"));
-    std::error_code error;
-    if (!std::filesystem::is_directory(root, error)) {
-        err << "No content folder at " << root.string() << ".\n";
-        return EXIT_BAD_ARGUMENTS;
-    }
-    {
-        ConfigDatabase config(root);
-        config.load_all();
-        if (!config.playable) {
-            out << config.error_banner() << '\n';
-            return EXIT_UNPLAYABLE;
-        }
-    }
-
+    if (const int refused = checked_content(root, false, out, err); refused != 0) return refused;
     const auto started = std::chrono::steady_clock::now();
     BalanceResult result;
     {

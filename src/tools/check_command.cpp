@@ -1,17 +1,12 @@
 #include "tools/check_command.h"
 
-#include <filesystem>
-#include <system_error>
 #include <variant>
 
-#include "services/config_db.h"
 #include "tools/arguments.h"
 #include "tools/content_root.h"
 
 namespace dd::sim {
 namespace {
-
-constexpr int EXIT_UNPLAYABLE = 1;
 
 int run_check(Arguments arguments, std::ostream& out, std::ostream& err) {
     const auto parsed = parse_arguments(arguments, {.value_options = {"--content"}, .flag_options = {}});
@@ -24,19 +19,7 @@ int run_check(Arguments arguments, std::ostream& out, std::ostream& err) {
         out << "usage: dustmarch-sim " << CHECK_COMMAND.usage << '\n' << CHECK_COMMAND.summary << '\n';
         return 0;
     }
-    const std::filesystem::path root = content_root(options.option("--content"));
-    std::error_code error;
-    if (!std::filesystem::is_directory(root, error)) {
-        err << "No content folder at " << root.string() << ".\n";
-        return EXIT_BAD_ARGUMENTS;
-    }
-    ConfigDatabase config(root);
-    config.load_all();
-    const std::string banner = config.error_banner();
-    if (!banner.empty()) {
-        out << banner << '\n';
-    }
-    return config.playable ? 0 : EXIT_UNPLAYABLE;
+    return checked_content(content_root(options.option("--content")), true, out, err);
 }
 
 }  // namespace
