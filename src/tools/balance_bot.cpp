@@ -1,7 +1,12 @@
 #include "tools/balance_bot.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
+#include <set>
 
+#include "core/formulas.h"
 #include "tools/balance_worth.h"
 
 namespace dd::sim {
@@ -9,19 +14,22 @@ namespace {
 
 constexpr int MOST_PURCHASES_PER_LOOK = 64;  // a look ends even if every purchase keeps paying for itself
 constexpr double NEVER = std::numeric_limits<double>::infinity();
+constexpr std::int64_t BUY_MAX = -1;
+constexpr double BULK_SHARE = 0.1;  // the least share of its pile a purchase of copies adds
+// The buy presets a player can pick, largest first; one purchase through a preset is one save.
+constexpr std::array<std::int64_t, 4> PRESETS{BUY_MAX, 100, 10, 1};
 
 }  // namespace
 
 BalanceBot::BalanceBot(GameSim& game, BotSettings settings) : game_(game), settings_(settings) {}
 
 void BalanceBot::play() {
-    if (game_.buy_preset >= 0) game_.set_buy_preset(-1);
+    prestige_when_worth_it();
     if (saving_for_ && !game_.caps.gte(*saving_for_)) {
         tap_stopped_ventures();
         return;
     }
     saving_for_.reset();
-    prestige_when_worth_it();
     tap_stopped_ventures();
     hire_affordable_foremen();
     buy_affordable_upgrades();
@@ -33,7 +41,10 @@ void BalanceBot::prestige_when_worth_it() {
     const PrestigePreview preview = game_.prestige_preview();
     if (!preview.can) return;
     const BigNum least = BigNum::from_float(settings_.prestige_at);
-    if (preview.gain.gte(least) && preview.gain.gte(game_.cores_earned)) game_.commit_prestige();
+    if (preview.gain.gte(least) && preview.gain.gte(game_.cores_earned)) {
+        game_.commit_prestige();
+        saving_for_.reset();
+    }
 }
 
 void BalanceBot::tap_stopped_ventures() {
@@ -63,21 +74,98 @@ void BalanceBot::buy_affordable_upgrades() {
     }
 }
 
-// Takes the purchase that pays back soonest, counting the wait for its caps; a purchase that cannot be paid yet
-// means saving for it, so the look ends.
+// The target is the purchase that pays back soonest among those the caps cannot pay yet; cheaper purchases are
+// made only while they bring that target no later. When none qualifies the player saves, so the look ends.
 void BalanceBot::buy_best_purchases() {
+    std::set<std::string> bought;
     for (int purchases = 0; purchases < MOST_PURCHASES_PER_LOOK; ++purchases) {
-        const std::optional<Choice> choice = best_choice();
-        if (!choice) return;
-        if (!choice->affordable) {
-            saving_for_ = choice->price;
+        const double income = game_.caps_per_second().to_float();
+        const std::vector<MarginalRates> marginal = marginal_rates(game_);
+        const std::vector<Choice> ranked = choices(income, marginal);
+        const auto target =
+            std::find_if(ranked.begin(), ranked.end(), [](const Choice& choice) { return !choice.affordable; });
+        const Decision decision =
+            next_purchase(ranked, target == ranked.end() ? nullptr : &*target, income, marginal, bought);
+        if (!decision.purchase) {
+            saving_for_ = decision.save_for;
             return;
         }
-        const bool bought = choice->manager_id.empty() ? game_.try_buy(choice->venture_id)
-                                                       : game_.try_hire(choice->manager_id);
-        if (!bought) return;
+        if (!make(*decision.purchase)) return;
+        bought.insert(decision.purchase->choice.venture_id);
         buy_affordable_upgrades();
     }
+}
+
+bool BalanceBot::make(const Purchase& purchase) {
+    if (!purchase.choice.manager_id.empty()) return game_.try_hire(purchase.choice.manager_id);
+    if (game_.buy_preset != purchase.preset) game_.set_buy_preset(purchase.preset);
+    return game_.try_buy(purchase.choice.venture_id);
+}
+
+BalanceBot::Decision BalanceBot::next_purchase(const std::vector<Choice>& ranked, const Choice* target,
+                                               double income, const std::vector<MarginalRates>& marginal,
+                                               const std::set<std::string>& bought) const {
+    if (target == nullptr) {
+        if (ranked.empty()) return {};
+        return {Purchase{ranked.front(), BUY_MAX}, std::nullopt};
+    }
+    Decision decision{std::nullopt, target->price};
+    const double wait = wait_seconds(target->price, income);
+    // Copies that return copies pay only once the returned copies have earned; over the wait they earn about
+    // half of what they earn at its end.
+    const std::vector<double> soon_worth = copy_worth(marginal, wait < NEVER ? wait / 2 : settings_.horizon_seconds);
+    for (const Choice& choice : ranked) {
+        if (!choice.affordable) continue;
+        if (!choice.manager_id.empty()) return {Purchase{choice, 1}, std::nullopt};
+        if (bought.contains(choice.venture_id)) continue;
+        const std::int64_t least = least_copies(choice.venture_id);
+        if (const auto preset = preset_before(choice, *target, income, soon_worth, least)) {
+            return {Purchase{choice, *preset}, std::nullopt};
+        }
+        if (least > most_copies(choice.venture_id)) {
+            const BigNum bulk = choice.price.mul(BigNum::from_int(least));
+            if (!bulk.gte(*decision.save_for)) decision.save_for = bulk;
+        }
+    }
+    return decision;
+}
+
+// The largest preset of at least `least` copies the player can pay whose copies bring the target's caps no later
+// than waiting would.
+std::optional<std::int64_t> BalanceBot::preset_before(const Choice& choice, const Choice& target, double income,
+                                                      const std::vector<double>& soon_worth,
+                                                      std::int64_t least) const {
+    const std::int64_t most = most_copies(choice.venture_id);
+    const double gain = purchase_gain(game_, soon_worth, choice.index);
+    if (most < least || !(gain > 0.0)) return std::nullopt;
+    const double missing = target.price.sub(game_.caps).to_float();
+    const double wait = wait_seconds(target.price, income);
+    for (const std::int64_t preset : PRESETS) {
+        const std::int64_t copies = preset == BUY_MAX ? most : preset;
+        if (copies > most || copies < least) continue;
+        const double count = static_cast<double>(copies);
+        const double wait_after = (missing + choice.price.to_float() * count) / (income + gain * count);
+        if (wait_after <= wait) return preset;
+    }
+    return std::nullopt;
+}
+
+// A purchase adds at least a tenth of the pile: one copy more on a large pile changes nothing a save is worth.
+std::int64_t BalanceBot::least_copies(const std::string& venture_id) const {
+    const double owned = game_.runtimes.find(venture_id)->owned.to_float();
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(owned * BULK_SHARE)));
+}
+
+// The copies the caps and the venture before it pay for at once, as the game's MAX preset counts them.
+std::int64_t BalanceBot::most_copies(const std::string& venture_id) const {
+    const std::int64_t search = game_._config().economy.max_buy_search;
+    std::int64_t most = Formulas::max_flat(game_._unit_cost(venture_id), game_.caps, search);
+    const std::string previous = game_.previous_id(venture_id);
+    if (!previous.empty()) {
+        most = std::min(most, Formulas::max_flat(game_._copy_unit_cost(venture_id),
+                                                 game_.runtimes.find(previous)->owned, search));
+    }
+    return most;
 }
 
 double BalanceBot::wait_seconds(const BigNum& price, double caps_per_second) const {
@@ -86,18 +174,18 @@ double BalanceBot::wait_seconds(const BigNum& price, double caps_per_second) con
     return price.sub(game_.caps).to_float() / caps_per_second;
 }
 
-std::optional<BalanceBot::Choice> BalanceBot::best_choice() {
-    const double income = game_.caps_per_second().to_float();
-    std::optional<Choice> best;
-    const auto consider = [&](const Choice& choice) {
-        if (choice.seconds < NEVER && (!best || choice.seconds < best->seconds)) best = choice;
+// Every foreman and venture copy worth weighing, soonest payback first.
+std::vector<BalanceBot::Choice> BalanceBot::choices(double income, const std::vector<MarginalRates>& marginal) const {
+    std::vector<Choice> found;
+    const auto consider = [&](Choice choice) {
+        if (choice.seconds < NEVER) found.push_back(std::move(choice));
     };
     for (const ManagerRecord& manager : game_._config().managers) {
         if (!is_foreman(manager)) continue;
-        consider({manager.business_id, manager.id, wait_seconds(manager.cost, income), manager.cost,
+        consider({manager.business_id, manager.id, 0, wait_seconds(manager.cost, income), manager.cost,
                   game_.can_pay("caps", manager.cost)});
     }
-    const std::vector<double> worth = copy_worth(game_, settings_.horizon_seconds);
+    const std::vector<double> worth = copy_worth(marginal, settings_.horizon_seconds);
     for (std::size_t index = 0; index < game_.runtimes.size(); ++index) {
         const std::string& id = game_.runtimes[index].id;
         if (!game_.is_unlocked(id)) continue;
@@ -106,9 +194,11 @@ std::optional<BalanceBot::Choice> BalanceBot::best_choice() {
         const double gain = purchase_gain(game_, worth, index);
         if (!(gain > 0.0)) continue;
         const BigNum price = game_._unit_cost(id);
-        consider({id, "", wait_seconds(price, income) + price.to_float() / gain, price, game_.caps.gte(price)});
+        consider({id, "", index, wait_seconds(price, income) + price.to_float() / gain, price, game_.caps.gte(price)});
     }
-    return best;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Choice& a, const Choice& b) { return a.seconds < b.seconds; });
+    return found;
 }
 
 }  // namespace dd::sim

@@ -1,9 +1,13 @@
 #pragma once
 // The player that the balance simulator puts in front of the game: it only calls the game's own actions.
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "services/game_sim.h"
+#include "tools/balance_worth.h"
 
 namespace dd::sim {
 
@@ -17,18 +21,30 @@ public:
     BalanceBot(GameSim& game, BotSettings settings);
 
     // The moves of one look at the game: a reset once it pays enough, taps on stopped ventures, every affordable
-    // foreman and upgrade, then venture copies for as long as the best purchase can be paid. While saving for a
-    // purchase the player only taps until the caps for it are there.
+    // foreman and upgrade, then venture copies while they pay before the best purchase it cannot pay yet. While
+    // saving for that purchase the player only taps until the caps for it are there.
     void play();
 
 private:
-    // A purchase the player weighs: a foreman (saved for at once) or copies of a venture.
+    // A purchase the player weighs: a foreman or copies of a venture.
     struct Choice {
         std::string venture_id;
         std::string manager_id;  // empty for copies
-        double seconds = 0.0;    // the wait for the caps plus the time the purchase takes to pay for itself
-        BigNum price;            // in caps
+        std::size_t index = 0;   // the venture's place in the chain (unused for a foreman)
+        double seconds = 0.0;    // the wait for the caps plus the time one copy takes to pay for itself
+        BigNum price;            // in caps, of one copy or the foreman
         bool affordable = false;
+    };
+    // What to buy now, in copies bought through one of the game's buy presets.
+    struct Purchase {
+        Choice choice;
+        std::int64_t preset = 1;
+    };
+
+    // The purchase to make now, or else the caps to save for.
+    struct Decision {
+        std::optional<Purchase> purchase;
+        std::optional<BigNum> save_for;
     };
 
     void prestige_when_worth_it();
@@ -36,7 +52,14 @@ private:
     void hire_affordable_foremen();
     void buy_affordable_upgrades();
     void buy_best_purchases();
-    std::optional<Choice> best_choice();
+    bool make(const Purchase& purchase);
+    Decision next_purchase(const std::vector<Choice>& ranked, const Choice* target, double income,
+                           const std::vector<MarginalRates>& marginal, const std::set<std::string>& bought) const;
+    std::optional<std::int64_t> preset_before(const Choice& choice, const Choice& target, double income,
+                                              const std::vector<double>& soon_worth, std::int64_t least) const;
+    std::vector<Choice> choices(double income, const std::vector<MarginalRates>& marginal) const;
+    std::int64_t least_copies(const std::string& venture_id) const;
+    std::int64_t most_copies(const std::string& venture_id) const;
     double wait_seconds(const BigNum& price, double caps_per_second) const;
     bool is_foreman(const ManagerRecord& manager) const;
 

@@ -6,13 +6,8 @@
 namespace dd::sim {
 namespace {
 
-struct Rates {
-    double caps = 0.0;    // caps per second paid by the venture's cycles
-    double copies = 0.0;  // copies of the venture before it returned per second
-};
-
-Rates rates_of(const GameSim& game, const std::string& id) {
-    Rates rates;
+MarginalRates rates_of(const GameSim& game, const std::string& id) {
+    MarginalRates rates;
     const double duration = game.cycle_duration(id);
     if (!(duration > 0.0)) return rates;
     if (game.pays_caps(id)) rates.caps = game.cycle_payout(id).to_float() / duration;
@@ -21,30 +16,36 @@ Rates rates_of(const GameSim& game, const std::string& id) {
 }
 
 // The change of each rate per added copy, measured over a step of about one percent of the pile.
-Rates marginal_rates(GameSim& game, BusinessRuntime& runtime) {
+MarginalRates marginal_of(GameSim& game, BusinessRuntime& runtime) {
     const BigNum held = runtime.owned;
     const double step = std::max(1.0, held.to_float() * 0.01);
-    const Rates before = rates_of(game, runtime.id);
+    const MarginalRates before = rates_of(game, runtime.id);
     runtime.owned = held.add(BigNum::from_float(step));
-    const Rates after = rates_of(game, runtime.id);
+    const MarginalRates after = rates_of(game, runtime.id);
     runtime.owned = held;
     return {(after.caps - before.caps) / step, (after.copies - before.copies) / step};
 }
 
 }  // namespace
 
-std::vector<double> copy_worth(GameSim& game, double horizon) {
+std::vector<MarginalRates> marginal_rates(GameSim& game) {
+    std::vector<MarginalRates> rates;
+    rates.reserve(game.runtimes.size());
+    for (BusinessRuntime& runtime : game.runtimes) rates.push_back(marginal_of(game, runtime));
+    return rates;
+}
+
+std::vector<double> copy_worth(const std::vector<MarginalRates>& marginal, double horizon) {
     std::vector<double> worth;
-    worth.reserve(game.runtimes.size());
-    for (BusinessRuntime& runtime : game.runtimes) {
-        const Rates marginal = marginal_rates(game, runtime);
+    worth.reserve(marginal.size());
+    for (const MarginalRates& rates : marginal) {
         const double below = worth.empty() ? 0.0 : worth.back();
-        worth.push_back(marginal.caps + horizon * marginal.copies * below);
+        worth.push_back(rates.caps + horizon * rates.copies * below);
     }
     return worth;
 }
 
-double purchase_gain(GameSim& game, const std::vector<double>& worth, std::size_t index) {
+double purchase_gain(const GameSim& game, const std::vector<double>& worth, std::size_t index) {
     if (index >= worth.size()) return 0.0;
     if (index == 0) return worth[0];
     const std::string& id = game.runtimes[index].id;
