@@ -15,7 +15,7 @@ namespace {
 constexpr int MOST_PURCHASES_PER_LOOK = 64;  // a look ends even if every purchase keeps paying for itself
 constexpr double NEVER = std::numeric_limits<double>::infinity();
 constexpr std::int64_t BUY_MAX = -1;
-constexpr double BULK_SHARE = 0.1;  // the least share of its pile a purchase of copies adds
+constexpr double BULK_SHARE = 0.25;  // the least share of its pile a purchase of copies adds
 // The buy presets a player can pick, largest first; one purchase through a preset is one save.
 constexpr std::array<std::int64_t, 4> PRESETS{BUY_MAX, 100, 10, 1};
 
