@@ -15,20 +15,28 @@ namespace {
 constexpr int MOST_PURCHASES_PER_LOOK = 64;  // a look ends even if every purchase keeps paying for itself
 constexpr double NEVER = std::numeric_limits<double>::infinity();
 constexpr std::int64_t BUY_MAX = -1;
+// A player deep into a run weighs its purchases again only after this share of the run's time has passed.
+constexpr double REPLAN_SHARE = 0.01;
 constexpr double BULK_SHARE = 0.25;  // the least share of its pile a purchase of copies adds
 // The buy presets a player can pick, largest first; one purchase through a preset is one save.
 constexpr std::array<std::int64_t, 4> PRESETS{BUY_MAX, 100, 10, 1};
 
 }  // namespace
 
-BalanceBot::BalanceBot(GameSim& game, BotSettings settings) : game_(game), settings_(settings) {}
+BalanceBot::BalanceBot(GameSim& game, BotSettings settings)
+    : game_(game), settings_(settings), run_started_at_(seconds_now()), planned_at_(run_started_at_) {}
+
+double BalanceBot::seconds_now() const { return static_cast<double>(game_._clock().monotonic_ms()) / 1000.0; }
 
 void BalanceBot::play() {
     prestige_when_worth_it();
-    if (saving_for_ && !game_.caps.gte(*saving_for_)) {
+    const double now = seconds_now();
+    const bool rested = now - planned_at_ >= REPLAN_SHARE * (now - run_started_at_);
+    if (!rested || (saving_for_ && !game_.caps.gte(*saving_for_))) {
         tap_stopped_ventures();
         return;
     }
+    planned_at_ = now;
     saving_for_.reset();
     tap_stopped_ventures();
     hire_affordable_foremen();
@@ -44,6 +52,7 @@ void BalanceBot::prestige_when_worth_it() {
     if (preview.gain.gte(least) && preview.gain.gte(game_.cores_earned)) {
         game_.commit_prestige();
         saving_for_.reset();
+        run_started_at_ = seconds_now();
     }
 }
 

@@ -62,10 +62,13 @@ private:
     std::int64_t most_copies(const std::string& venture_id) const;
     double wait_seconds(const BigNum& price, double caps_per_second) const;
     bool is_foreman(const ManagerRecord& manager) const;
+    double seconds_now() const;
 
     GameSim& game_;
     BotSettings settings_;
     std::optional<BigNum> saving_for_;  // the price of the purchase the caps are being saved for
+    double run_started_at_;             // seconds on the game's clock when this run began
+    double planned_at_;                 // seconds on the game's clock of the last weighing of purchases
 };
 
 }  // namespace dd::sim

@@ -68,5 +68,17 @@ TEST(BalanceSimulation, EventsComeInTimeOrderAndStartWithTheFirstYard) {
     EXPECT_NEAR(result.timeline.samples.back().seconds, 3600.0, 1e-6);
 }
 
+// A bot that spends every cap on cheap copies as they come never reaches the dear ventures: saving for the next
+// one is what brings the whole chain within the first hours.
+TEST(BalanceSimulation, AGreedyPlayerSavesForTheNextVentures) {
+    const BalanceResult result = simulate(shipped(), short_run(Strategy::greedy, 6.0));
+    const auto& events = result.timeline.events;
+    const auto reached = [&](const std::string& what) {
+        return std::any_of(events.begin(), events.end(), [&](const TimelineEvent& event) { return event.what == what; });
+    };
+    EXPECT_TRUE(reached("first Rail Depot"));
+    EXPECT_TRUE(reached("first Power Foundry"));
+}
+
 }  // namespace
 }  // namespace dd::sim
