@@ -77,8 +77,19 @@ bool KeyboardNavigation::_owns(QObject* receiver) const {
 }
 
 bool KeyboardNavigation::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !_owns(watched)) return false;
+    if (!_owns(watched)) return false;
+    if (event->type() == QEvent::FocusIn) {
+        _keep_rest_focus(watched);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
     return _handle(static_cast<const QKeyEvent&>(*event));
+}
+
+// Until the player presses Tab, no button keeps the focus: Qt hands it to one when the window is activated or a
+// focused control hides, and the screen takes it back, so touch and mouse play never show a focus frame.
+void KeyboardNavigation::_keep_rest_focus(QObject* watched) const {
+    if (!keyboard_used_ && qobject_cast<QAbstractButton*>(watched)) screen_->setFocus(Qt::OtherFocusReason);
 }
 
 bool KeyboardNavigation::_handle(const QKeyEvent& key) {
@@ -109,6 +120,7 @@ bool KeyboardNavigation::_handle(const QKeyEvent& key) {
 }
 
 void KeyboardNavigation::_move_focus(bool forward) {
+    keyboard_used_ = true;
     const std::vector<QWidget*> order = controls();
     if (order.empty()) return;
     const auto at = std::find(order.begin(), order.end(), screen_->focusWidget());

@@ -28,8 +28,10 @@ private:
     bool _owns(QObject* receiver) const;
     bool _handle(const QKeyEvent& key);
     void _move_focus(bool forward);
+    void _keep_rest_focus(QObject* watched) const;
 
     QWidget* screen_;
+    bool keyboard_used_ = false;
 };
 
 }  // namespace dd

@@ -172,12 +172,6 @@ void MainScreen::resizeEvent(QResizeEvent* event) {
     _place_layers();
 }
 
-// The screen holds the focus at rest, so no button wears the focus frame until Tab is pressed.
-void MainScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!focusWidget()) setFocus(Qt::OtherFocusReason);
-}
-
 void MainScreen::_place_layers() {
     for (QWidget* layer : {_background, _column, static_cast<QWidget*>(_modal), static_cast<QWidget*>(_splash.data())})
         if (layer) layer->setGeometry(rect());
