@@ -79,6 +79,21 @@ TEST_F(AccessibleScreen, TheChosenPresetAndPageAreCheckedForAScreenReader) {
     EXPECT_TRUE(find("tab_2")->isChecked()) << "pressing the open page's tab again keeps it chosen";
 }
 
+TEST_F(AccessibleScreen, NoButtonWearsTheFocusFrameUntilTabIsPressed) {
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));  // focus events reach an active window only
+    QWidget* settings = find("settings");
+    settings->setFocus(Qt::ActiveWindowFocusReason);  // as Qt does when the window is activated
+    EXPECT_NE(focused(), settings);
+    settings->setFocus(Qt::TabFocusReason);  // as Qt does when a focused page hides
+    EXPECT_NE(focused(), settings);
+
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), settings);
+    find("preset_1")->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(focused(), find("preset_1")) << "once the keyboard is in use, focus moves as usual";
+}
+
 TEST_F(AccessibleScreen, TabReadsTheScreenTopToBottomAndEnterPresses) {
     auto* navigation = screen.findChild<KeyboardNavigation*>();
     ASSERT_NE(navigation, nullptr);
