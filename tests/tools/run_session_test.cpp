@@ -13,9 +13,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// One manual cycle of the scrap yard: started, then run for four seconds of frames.
+// One manual cycle of the scrap yard: started, then run for twenty seconds of frames (a cycle lengthens with
+// the copies owned).
 std::vector<Json> scrap_cycle() {
-    return {id_cmd("start", "scrap_yard"), cmd("frames", {{"delta", 0.1}, {"count", 40}})};
+    return {id_cmd("start", "scrap_yard"), cmd("frames", {{"delta", 0.1}, {"count", 200}})};
 }
 
 double copies_owned(const Json& state, const std::string& id) {

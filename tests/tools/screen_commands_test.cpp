@@ -14,7 +14,7 @@ Json frames(int count) { return cmd("frames", {{"delta", 0.1}, {"count", count}}
 TEST_F(SimTest, TheCardFollowsACycleAndItsFlashFadesWithTheClock) {
     const Json card = id_cmd("card", "scrap_yard");
     const SimRun run = this->run({FIRST_FRAME, card, id_cmd("buy", "scrap_yard"), id_cmd("start", "scrap_yard"),
-                                  frames(6), card, frames(9), card, cmd("frame", {{"delta", 0.1}}), card, frames(3),
+                                  frames(14), card, frames(17), card, cmd("frame", {{"delta", 0.1}}), card, frames(3),
                                   card, id_cmd("card", "no_such_venture"), cmd("header")});
     ASSERT_EQ(run.lines.size(), 15u) << run.output;
 
