@@ -26,7 +26,7 @@ void ConfigDatabase::_load_managers() {
             _warn(fmt::sprintf("Duplicate manager id %s.", manager->id));
             continue;
         }
-        const bool clerk = manager->role == "discount";
+        const bool clerk = !manager->is_foreman();
         OrderedMap<const ManagerRecord*>& post = clerk ? discount_for_business : manager_for_business;
         if (post.contains(manager->business_id)) {
             _warn(fmt::sprintf(clerk ? "Duplicate price clerk for %s." : "Duplicate foreman for %s.",

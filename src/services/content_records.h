@@ -34,6 +34,8 @@ struct ManagerRecord {
     double discount = 0.0;  // price clerks only: strictly between 0 and 1; always 0 for a foreman
     std::string description;
     std::string icon;  // portrait path under the content root
+
+    bool is_foreman() const { return role.empty() || role == "automate"; }
 };
 
 // One multiplying effect of an upgrade. type is one of "business_revenue", "business_speed",

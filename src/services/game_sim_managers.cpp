@@ -10,8 +10,6 @@ namespace dd {
 
 namespace {
 
-bool is_foreman(const ManagerRecord& manager) { return manager.role.empty() || manager.role == "automate"; }
-
 std::string joined_lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
@@ -48,7 +46,7 @@ bool GameSim::try_hire(const std::string& manager_id) {
         _notify("Own the venture before hiring.", "bad");
         return false;
     }
-    if (!is_foreman(*manager) && !first_managers_complete()) {
+    if (!manager->is_foreman() && !first_managers_complete()) {
         _play("deny");
         _notify("Hire the full first crew first.", "bad");
         return false;
@@ -61,7 +59,7 @@ bool GameSim::try_hire(const std::string& manager_id) {
 
     _pay("caps", manager->cost);
     hired_managers.insert(manager_id);
-    if (is_foreman(*manager)) {
+    if (manager->is_foreman()) {
         // A cycle already under way keeps its progress and from now on repeats.
         runtime->has_manager = true;
         if (!runtime->running) {
@@ -75,7 +73,7 @@ bool GameSim::try_hire(const std::string& manager_id) {
 bool GameSim::first_managers_complete() const {
     bool seen_foreman = false;
     for (const ManagerRecord& manager : _config().managers) {
-        if (!is_foreman(manager)) continue;
+        if (!manager.is_foreman()) continue;
         if (!hired_managers.contains(manager.id)) return false;
         seen_foreman = true;
     }

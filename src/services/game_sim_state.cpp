@@ -16,8 +16,6 @@ void append_unique(std::vector<std::string>& list, const std::string& id) {
     if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
 }
 
-bool is_foreman(const ManagerRecord& manager) { return manager.role.empty() || manager.role == "automate"; }
-
 }  // namespace
 
 GameSim::GameSim(const ConfigDatabase& config, SaveSystem& saves, SoundBoard& audio, const Clock& clock,
@@ -154,7 +152,7 @@ void GameSim::_restore_manager(const std::string& manager_id) {
         return;
     }
     hired_managers.insert(manager_id);
-    if (!is_foreman(*manager)) return;  // a price clerk changes nothing else
+    if (!manager->is_foreman()) return;  // a price clerk changes nothing else
     if (BusinessRuntime* runtime = runtimes.find(manager->business_id)) runtime->has_manager = true;
 }
 

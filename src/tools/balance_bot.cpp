@@ -64,7 +64,7 @@ void BalanceBot::tap_stopped_ventures() {
 
 bool BalanceBot::is_foreman(const ManagerRecord& manager) const {
     const BusinessRuntime* runtime = game_.runtimes.find(manager.business_id);
-    return manager.role == "automate" && runtime != nullptr && !runtime->has_manager && runtime->has_copies() &&
+    return manager.is_foreman() && runtime != nullptr && !runtime->has_manager && runtime->has_copies() &&
            game_.hired_managers.count(manager.id) == 0;
 }
 

@@ -18,7 +18,7 @@ void add_upgrades(const ConfigDatabase& config, RowPage page, std::vector<PageEn
 void add_managers(const ConfigDatabase& config, std::vector<PageEntry>& out) {
     bool heading_added = false;
     for (const ManagerRecord& manager : config.managers) {
-        if (manager.role == "discount" && !heading_added) {
+        if (!manager.is_foreman() && !heading_added) {
             out.push_back({PageEntry::Kind::heading, PRICE_CLERKS_HEADING});
             heading_added = true;
         }

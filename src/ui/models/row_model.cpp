@@ -49,7 +49,7 @@ RowView upgrade_row(const GameSim& game, const UpgradeRecord& upgrade) {
 RowView manager_row(const GameSim& game, const ManagerRecord& manager) {
     const bool hired = game.hired_managers.contains(manager.id);
     const BusinessRuntime* run = game.runtimes.find(manager.business_id);
-    const bool crew_locked = manager.role == "discount" && !game.first_managers_complete();
+    const bool crew_locked = !manager.is_foreman() && !game.first_managers_complete();
     // Managers are always paid in caps.
     const bool can_hire = run && !hired && !crew_locked && game.is_unlocked(manager.business_id) &&
                           run->has_copies() && game.can_pay("caps", manager.cost);
