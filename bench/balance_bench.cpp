@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "tools/balance_simulation.h"
+#include "tools/balance/balance_simulation.h"
 
 namespace dd::sim {
 namespace {

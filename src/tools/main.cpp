@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/balance_command.h"
+#include "tools/balance/balance_command.h"
 #include "tools/check_command.h"
 #include "tools/run_command.h"
 

@@ -1,4 +1,4 @@
-#include "tools/balance_worth.h"
+#include "tools/balance/balance_worth.h"
 
 #include <algorithm>
 #include <string>

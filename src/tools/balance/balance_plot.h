@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/balance_timeline.h"
+#include "tools/balance/balance_timeline.h"
 
 namespace dd::sim {
 

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "tools/balance_plot.h"
-#include "tools/balance_report.h"
-#include "tools/balance_svg_writer.h"
+#include "tools/balance/balance_plot.h"
+#include "tools/balance/balance_report.h"
+#include "tools/balance/balance_svg_writer.h"
 
 namespace dd::sim {
 namespace {

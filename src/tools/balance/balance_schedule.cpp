@@ -1,4 +1,4 @@
-#include "tools/balance_schedule.h"
+#include "tools/balance/balance_schedule.h"
 
 #include <cmath>
 

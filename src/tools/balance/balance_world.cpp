@@ -1,4 +1,4 @@
-#include "tools/balance_world.h"
+#include "tools/balance/balance_world.h"
 
 #include <atomic>
 #include <string>

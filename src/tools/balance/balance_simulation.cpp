@@ -1,10 +1,10 @@
-#include "tools/balance_simulation.h"
+#include "tools/balance/balance_simulation.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "tools/balance_schedule.h"
-#include "tools/balance_world.h"
+#include "tools/balance/balance_schedule.h"
+#include "tools/balance/balance_world.h"
 
 namespace dd::sim {
 namespace {

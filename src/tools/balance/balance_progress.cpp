@@ -1,4 +1,4 @@
-#include "tools/balance_progress.h"
+#include "tools/balance/balance_progress.h"
 
 #include <algorithm>
 #include <string>

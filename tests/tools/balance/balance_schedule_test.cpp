@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tools/balance_schedule.h"
+#include "tools/balance/balance_schedule.h"
 
 namespace dd::sim {
 namespace {

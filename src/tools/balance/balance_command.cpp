@@ -1,4 +1,4 @@
-#include "tools/balance_command.h"
+#include "tools/balance/balance_command.h"
 
 #include <charconv>
 #include <chrono>
@@ -10,10 +10,10 @@
 #include <fmt/format.h>
 
 #include "tools/arguments.h"
-#include "tools/balance_plot.h"
-#include "tools/balance_progress.h"
-#include "tools/balance_report.h"
-#include "tools/balance_simulation.h"
+#include "tools/balance/balance_plot.h"
+#include "tools/balance/balance_progress.h"
+#include "tools/balance/balance_report.h"
+#include "tools/balance/balance_simulation.h"
 #include "tools/content_root.h"
 
 namespace dd::sim {

@@ -1,4 +1,4 @@
-#include "tools/balance_timeline.h"
+#include "tools/balance/balance_timeline.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "tools/balance_report.h"
+#include "tools/balance/balance_report.h"
 
 #include <algorithm>
 #include <cmath>

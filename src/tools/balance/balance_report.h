@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/big_num.h"
-#include "tools/balance_timeline.h"
+#include "tools/balance/balance_timeline.h"
 
 namespace dd::sim {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "services/game_sim.h"
-#include "tools/balance_worth.h"
+#include "tools/balance/balance_worth.h"
 
 namespace dd::sim {
 

@@ -1,4 +1,4 @@
-#include "tools/balance_plot.h"
+#include "tools/balance/balance_plot.h"
 
 #include <cctype>
 #include <cmath>
@@ -12,8 +12,8 @@
 
 #include <fmt/format.h>
 
-#include "tools/balance_report.h"
-#include "tools/balance_svg_writer.h"
+#include "tools/balance/balance_report.h"
+#include "tools/balance/balance_svg_writer.h"
 
 extern char** environ;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/balance_simulation.h"
+#include "tools/balance/balance_simulation.h"
 
 namespace dd::sim {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/balance_svg_writer.h"
+#include "tools/balance/balance_svg_writer.h"
 
 #include <algorithm>
 #include <cmath>

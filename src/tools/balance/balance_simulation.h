@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "tools/balance_bot.h"
-#include "tools/balance_timeline.h"
+#include "tools/balance/balance_bot.h"
+#include "tools/balance/balance_timeline.h"
 
 namespace dd::sim {
 

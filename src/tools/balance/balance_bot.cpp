@@ -1,4 +1,4 @@
-#include "tools/balance_bot.h"
+#include "tools/balance/balance_bot.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <set>
 
 #include "core/formulas.h"
-#include "tools/balance_worth.h"
+#include "tools/balance/balance_worth.h"
 
 namespace dd::sim {
 namespace {
