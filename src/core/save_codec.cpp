@@ -11,7 +11,8 @@ namespace dd {
 const std::array<std::string_view, SaveCodec::KNOWN_KEY_COUNT> SaveCodec::KNOWN_KEYS = {
     "schema",      "caps",           "lifetime_run", "lifetime_all",   "best_run",   "cores",
     "cores_spent", "cores_earned",   "prestige_count", "prestige_history", "businesses", "upgrades",
-    "managers",    "manager_extras", "last_active",  "settings",       "unknown",    "business_extras"};
+    "managers",    "manager_extras", "last_active",  "settings",       "unknown",    "business_extras",
+    "stats"};
 
 namespace {
 
@@ -120,6 +121,7 @@ std::string SaveCodec::encode(const SaveRecord& data) {
     out["unknown"] = data.unknown.is_object() ? data.unknown : Json::object();
     out["business_extras"] = Json::object();
     for (const auto& [id, extra] : data.business_extras) out["business_extras"][id] = save_json::business_extra(extra);
+    out["stats"] = save_json::stats(data.stats);
     // Texts that are not valid UTF-8 are written with replacement characters rather than failing the save.
     return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -193,6 +195,8 @@ SaveDecodeResult SaveCodec::normalize(const Json& raw, const std::vector<std::st
         if (settings->is_object()) data.settings = _settings(*settings);
         else result.repaired = true;
     }
+
+    if (const Json* stats = member(raw, "stats")) data.stats = _stats(*stats, result.repaired);
 
     const Json* unknown = member(raw, "unknown");
     data.unknown = unknown && unknown->is_object() ? *unknown : Json::object();
@@ -291,7 +295,27 @@ SaveSettings SaveCodec::_settings(const Json& raw) {
     if (const Json* preset = member(raw, "buy_preset"); preset && preset->is_number())
         settings.buy_preset = save_json::whole(*preset);
     settings.hints_dismissed = save_json::flag(member(raw, "hints_dismissed"));
+    // A notation this game does not know (a newer game's, or damage) reads as the named one.
+    if (const Json* notation = member(raw, "notation"); notation && notation->is_string())
+        settings.notation = notation_from_key(notation->get_ref<const std::string&>()).value_or(Notation::named);
     return settings;
+}
+
+// A time that is not a finite number of seconds from zero up is damage and counts from zero again.
+SaveStats SaveCodec::_stats(const Json& raw, bool& repaired) {
+    SaveStats stats;
+    if (!raw.is_object()) {
+        repaired = true;
+        return stats;
+    }
+    for (const auto& [key, target] : {std::pair{"played_seconds", &stats.played_seconds}, {"run_seconds", &stats.run_seconds}}) {
+        const Json* stored = member(raw, key);
+        if (stored == nullptr) continue;
+        const std::optional<double> seconds = save_json::number(*stored);
+        if (seconds && std::isfinite(*seconds) && *seconds >= 0.0) *target = *seconds;
+        else repaired = true;
+    }
+    return stats;
 }
 
 SaveDecodeResult SaveCodec::_fail(std::string message) {

@@ -10,6 +10,7 @@
 
 #include "core/big_num.h"
 #include "core/json.h"
+#include "core/notation.h"
 #include "core/ordered_map.h"
 
 namespace dd {
@@ -35,6 +36,13 @@ struct SaveSettings {
     double music = 0.25;
     std::int64_t buy_preset = 1;
     bool hints_dismissed = false;
+    Notation notation = Notation::named;
+};
+
+// Play time in seconds: frames while the game runs, plus credited absences.
+struct SaveStats {
+    double played_seconds = 0.0;  // over all runs
+    double run_seconds = 0.0;     // since the last reset
 };
 
 // A venture the catalogue does not list: its decoded entry, or the value stored for it, kept as it was.
@@ -59,6 +67,7 @@ struct SaveRecord {
     std::vector<std::string> manager_extras;
     std::int64_t last_active = 0;
     SaveSettings settings;
+    SaveStats stats;
     Json unknown = Json::object();  // members the game does not interpret, carried through unchanged
 };
 
@@ -73,7 +82,7 @@ struct SaveDecodeResult {
 class SaveCodec {
 public:
     static constexpr std::int64_t SCHEMA_VERSION = 1;
-    static constexpr std::size_t KNOWN_KEY_COUNT = 18;
+    static constexpr std::size_t KNOWN_KEY_COUNT = 19;
     static const std::array<std::string_view, KNOWN_KEY_COUNT> KNOWN_KEYS;
     // A file larger or deeper than this is damage, not a save: it is refused before parsing.
     static constexpr std::size_t MAX_TEXT_BYTES = 16u * 1024u * 1024u;
@@ -91,6 +100,7 @@ private:
     static std::optional<SaveBusiness> _business_entry(std::string_view business_id, const Json& entry);
     static std::optional<SaveHistoryEntry> _history_entry(const Json& entry);
     static SaveSettings _settings(const Json& raw);
+    static SaveStats _stats(const Json& raw, bool& repaired);
     static SaveDecodeResult _fail(std::string message);
 };
 

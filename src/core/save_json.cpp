@@ -50,7 +50,12 @@ Json settings(const SaveSettings& settings) {
     return Json{{"sfx", settings.sfx},
                 {"music", settings.music},
                 {"buy_preset", settings.buy_preset},
-                {"hints_dismissed", settings.hints_dismissed}};
+                {"hints_dismissed", settings.hints_dismissed},
+                {"notation", notation_key(settings.notation)}};
+}
+
+Json stats(const SaveStats& stats) {
+    return Json{{"played_seconds", stats.played_seconds}, {"run_seconds", stats.run_seconds}};
 }
 
 }  // namespace dd::save_json

@@ -19,5 +19,6 @@ Json business_entry(const SaveBusiness& entry);
 Json business_extra(const SaveBusinessExtra& extra);
 Json history_entry(const SaveHistoryEntry& entry);
 Json settings(const SaveSettings& settings);
+Json stats(const SaveStats& stats);
 
 }  // namespace dd::save_json

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/big_num.h"
@@ -16,6 +17,7 @@
 #include "services/config_db.h"
 #include "services/content_records.h"
 #include "services/game_records.h"
+#include "services/import_quote.h"
 #include "services/save_system.h"
 #include "services/sound_board.h"
 
@@ -68,6 +70,8 @@ public:
     double music_volume = 0.25;
     std::int64_t buy_preset = 1;  // 1, 10, 100, or negative for as many as can be paid
     bool hints_dismissed = false;
+    Notation notation = Notation::named;  // how every amount the player reads is written
+    SaveStats play_time;  // seconds played in all and in this run
 
     // ---- run flags, never saved ----
     bool simulation_enabled = false;
@@ -91,6 +95,7 @@ public:
     void set_buy_preset(std::int64_t preset);
     void set_sfx_volume(double value, bool persist);
     void set_music_volume(double value, bool persist);
+    void set_notation(Notation value);
     void _build_runtimes();
     void _restore_manager(const std::string& manager_id);
     void _apply_audio();
@@ -164,7 +169,14 @@ public:
     void _reset_run_progress();
     void reset_progress();
 
+    // ---- carrying a save to another machine ----
+    std::string export_text() const;  // the save as it would be written now, framed for the clipboard
+    ImportQuote quote_import(std::string_view text) const;
+    bool try_import(std::string_view text);  // sets the current save aside, then loads and credits the import
+    void _count_play_time(double seconds);
+
     // ---- currency and price texts ----
+    std::string display_text(const BigNum& value) const { return display_in(value, notation); }
     std::string _currency_label(const std::string& currency) const;
     std::string format_caps(const std::optional<BigNum>& amount) const;
     std::string format_cores(const std::optional<BigNum>& amount) const;

@@ -77,7 +77,10 @@ void GameSim::frame(double delta) {
     if (!simulation_enabled || !ready_for_play) return;
     // A long frame (a stall, a debugger) credits one second; offline time covers real absences.
     const double step = std::min(delta, 1.0);
-    if (step > 0.0) tick(step);
+    if (step > 0.0) {
+        tick(step);
+        _count_play_time(step);
+    }
     // The autosave counts real time, the whole frame; a frame time that is not a time counts nothing.
     if (std::isfinite(delta) && delta > 0.0) _autosave_elapsed += delta;
     if (_autosave_elapsed >= _config().economy.autosave_seconds) {

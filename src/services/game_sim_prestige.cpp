@@ -67,6 +67,7 @@ void GameSim::_grant_starting_caps() {
 
 void GameSim::_reset_run_progress() {
     lifetime_run = BigNum();
+    play_time.run_seconds = 0.0;
     for (BusinessRuntime& runtime : runtimes) {
         runtime.owned = BigNum();
         runtime.bought = BigNum();

@@ -126,6 +126,7 @@ OfflineReport GameSim::apply_elapsed(std::int64_t raw_seconds) {
         caps_changed.emit();
     }
 
+    _count_play_time(static_cast<double>(seconds));
     report.elapsed = seconds;
     report.earned = earned;
     report.returned = returned;

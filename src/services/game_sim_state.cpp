@@ -44,6 +44,8 @@ void GameSim::start_new_game() {
     music_volume = DEFAULT_MUSIC_VOLUME;
     buy_preset = 1;
     hints_dismissed = false;
+    notation = Notation::named;
+    play_time = SaveStats{};
 
     _build_runtimes();
     _apply_audio();
@@ -82,7 +84,8 @@ SaveRecord GameSim::to_save_data() const {
     data.managers.assign(hired_managers.begin(), hired_managers.end());
     data.manager_extras = manager_extras;
     data.last_active = last_active;
-    data.settings = SaveSettings{sfx_volume, music_volume, buy_preset, hints_dismissed};
+    data.settings = SaveSettings{sfx_volume, music_volume, buy_preset, hints_dismissed, notation};
+    data.stats = play_time;
     data.unknown = unknown_fields;
     return data;
 }
@@ -106,6 +109,8 @@ void GameSim::_apply_loaded(const SaveRecord& data) {
     music_volume = data.settings.music;
     buy_preset = data.settings.buy_preset;
     hints_dismissed = data.settings.hints_dismissed;
+    notation = data.settings.notation;
+    play_time = data.stats;
 
     _build_runtimes();
     for (const auto& [business_id, entry] : data.businesses) {
@@ -170,6 +175,12 @@ void GameSim::dismiss_hints() {
 
 void GameSim::set_buy_preset(std::int64_t preset) {
     buy_preset = preset;
+    save_now();
+    state_changed.emit();
+}
+
+void GameSim::set_notation(Notation value) {
+    notation = value;
     save_now();
     state_changed.emit();
 }

@@ -89,6 +89,7 @@ std::optional<std::string> check_one(const std::string& command_name, const Comm
                                      const Json& command) {
     const auto found = command.find(argument.name);
     const std::string where = "\"" + command_name + "\" ";
+    if (found == command.end() && argument.optional) return std::nullopt;
     if (found == command.end()) return where + "needs \"" + argument.name + "\", " + expectation(argument.kind) + ".";
     if (!fits(argument.kind, *found))
         return where + "needs \"" + argument.name + "\" to be " + expectation(argument.kind) + ".";
@@ -105,6 +106,7 @@ CommandTable build_table() {
     add_action_commands(table);
     add_query_commands(table);
     add_screen_commands(table);
+    add_player_tool_commands(table);
     return table;
 }
 
@@ -126,7 +128,8 @@ std::string command_reference() {
     for (const auto& [name, shape] : command_table()) {
         text += "  {\"cmd\":\"" + name + "\"";
         for (const CommandArgument& argument : shape.arguments) {
-            text += ",\"" + argument.name + "\":" + placeholder(argument);
+            const std::string member = ",\"" + argument.name + "\":" + placeholder(argument);
+            text += argument.optional ? "[" + member + "]" : member;
         }
         text += "}\n";
     }
@@ -152,6 +155,11 @@ std::int64_t whole_argument(const Json& command, std::string_view name) {
 }
 
 bool flag_argument(const Json& command, std::string_view name) { return command.find(name)->get<bool>(); }
+
+const Json* given_argument(const Json& command, std::string_view name) {
+    const auto found = command.find(name);
+    return found == command.end() ? nullptr : &*found;
+}
 
 BigNum amount_argument(const Json& command, std::string_view name) {
     const Json& value = *command.find(name);

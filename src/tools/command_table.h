@@ -29,6 +29,7 @@ struct CommandArgument {
     std::string name;
     ArgumentKind kind;
     std::vector<std::string> choices = {};  // for text: the only values allowed, when not empty
+    bool optional = false;                  // may be left out; when given, it must fit
 };
 
 // A command's answer: its result, or the sentence that refuses it before anything happened.
@@ -64,6 +65,9 @@ void add_time_commands(CommandTable& table);
 void add_action_commands(CommandTable& table);
 void add_query_commands(CommandTable& table);
 void add_screen_commands(CommandTable& table);
+void add_player_tool_commands(CommandTable& table);
+// The notation names a command may give ("named", "short", ...).
+const std::vector<std::string>& notation_choices();
 
 // The sentence that says what is wrong with the command's arguments, or nothing when they fit the command.
 std::optional<std::string> check_arguments(const std::string& command_name, const CommandSpec& shape,
@@ -74,6 +78,8 @@ const std::string& text_argument(const Json& command, std::string_view name);
 double number_argument(const Json& command, std::string_view name);
 std::int64_t whole_argument(const Json& command, std::string_view name);
 bool flag_argument(const Json& command, std::string_view name);
+// An optional argument's value, or nothing when it was left out.
+const Json* given_argument(const Json& command, std::string_view name);
 BigNum amount_argument(const Json& command, std::string_view name);
 
 }  // namespace dd::sim

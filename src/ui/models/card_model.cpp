@@ -26,7 +26,7 @@ std::optional<CardView> CardModel::refresh(const GameSim& game) {
     CardView view;
     view.title = record.name;
     view.icon = record.icon;
-    view.count = "x" + run->owned.to_display();
+    view.count = "x" + game.display_text(run->owned);
     view.blurb = record.blurb;
     view.rate = _rate_text(game, business_id_, duration);
     view.ratio = ratio;
@@ -63,7 +63,7 @@ std::string CardModel::_rate_text(const GameSim& game, const std::string& id, do
         text = fmt::format("{} / {}", game.reward_text(id, payout, game.cycle_return(id, 1)),
                            Formulas::format_duration(duration));
         if (game.pays_caps(id) && duration > 0.0)
-            text += fmt::format("{}{}/s", SEPARATOR, payout.mul(BigNum::from_float(1.0 / duration)).to_display());
+            text += fmt::format("{}{}/s", SEPARATOR, game.display_text(payout.mul(BigNum::from_float(1.0 / duration))));
     } else {
         text = fmt::format("{} / {} once owned", game.reward_text(id, record.base_revenue, game.return_per_copy(id)),
                            Formulas::format_duration(record.base_duration));
@@ -94,10 +94,10 @@ std::string CardModel::_buy_text(const GameSim& game, const BuyQuote& quote, boo
     if (!unlocked) return "Locked";
     const std::string price = game.format_buy_price(quote);
     if (game.buy_preset < 0) {
-        if (quote.qty > 0) return fmt::format("MAX (x{})\n{}", BigNum::from_int(quote.qty).to_display(), price);
+        if (quote.qty > 0) return fmt::format("MAX (x{})\n{}", game.display_text(BigNum::from_int(quote.qty)), price);
         return "MAX\n" + price;
     }
-    return fmt::format("Buy x{}\n{}", BigNum::from_int(game.buy_preset).to_display(), price);
+    return fmt::format("Buy x{}\n{}", game.display_text(BigNum::from_int(game.buy_preset)), price);
 }
 
 // The button's lines say "Buy x10" over the price; read aloud they need the venture's name and a verb.
@@ -105,9 +105,9 @@ std::string CardModel::_buy_name(const GameSim& game, const BuyQuote& quote, boo
     if (!unlocked) return title + " is locked";
     const std::string price = game.format_buy_price(quote);
     if (game.buy_preset >= 0)
-        return fmt::format("Buy {} {} for {}", BigNum::from_int(game.buy_preset).to_display(), title, price);
+        return fmt::format("Buy {} {} for {}", game.display_text(BigNum::from_int(game.buy_preset)), title, price);
     if (quote.qty > 0)
-        return fmt::format("Buy {} {}, as many as you can afford, for {}", BigNum::from_int(quote.qty).to_display(),
+        return fmt::format("Buy {} {}, as many as you can afford, for {}", game.display_text(BigNum::from_int(quote.qty)),
                            title, price);
     return fmt::format("Buy as many {} as you can afford: none yet, one costs {}", title, price);
 }

@@ -30,9 +30,9 @@ HeaderView HeaderModel::refresh(const GameSim& game) {
     view.caps = game.format_caps(game.caps);
     caps_font_ = caps_font_for(view.caps);
     view.caps_font = caps_font_;
-    view.rate = game.caps_per_second().to_display() + "/s potential";
-    view.cores = game._config().theme.prestige_name + ": " + game.cores.to_display() + "  \u00B7  bonus x" +
-                 game.prestige_preview().current_factor.to_display();
+    view.rate = game.display_text(game.caps_per_second()) + "/s potential";
+    view.cores = game._config().theme.prestige_name + ": " + game.display_text(game.cores) + "  \u00B7  bonus x" +
+                 game.display_text(game.prestige_preview().current_factor);
     return view;
 }
 

@@ -66,8 +66,8 @@ CoresPageView cores_page(const GameSim& game) {
         "{} held: {}\nProduction bonus: x{}\nThis run can claim: {}\nAfter reset the bonus would be x{}.\n\nA reset "
         "clears Bottle Caps, ventures, managers, and every upgrade. {} stay, and core upgrades have to be bought "
         "again.",
-        prestige_name, game.cores.to_display(), preview.current_factor.to_display(), game.format_cores(preview.gain),
-        preview.future_factor.to_display(), prestige_name);
+        prestige_name, game.display_text(game.cores), game.display_text(preview.current_factor), game.format_cores(preview.gain),
+        game.display_text(preview.future_factor), prestige_name);
     view.button_text =
         preview.can ? fmt::format("Reset for {}", game.format_cores(preview.gain))
                     : fmt::format("Need {}", game.format_cores(BigNum::from_float(config.economy.min_prestige_gain)));

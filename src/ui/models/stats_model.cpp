@@ -1,0 +1,84 @@
+#include "ui/models/stats_model.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fmt/format.h>
+
+#include "core/formulas.h"
+#include "services/game_sim.h"
+
+namespace dd::stats_model {
+
+namespace {
+
+std::vector<StatLine> lines(const GameSim& game) {
+    const ThemeRecord& theme = game._config().theme;
+    const std::string& caps = theme.currency_short;
+    const std::string& cores = theme.prestige_short;
+    return {
+        {"Play time this run", Formulas::format_duration(game.play_time.run_seconds)},
+        {"Play time in all", Formulas::format_duration(game.play_time.played_seconds)},
+        {caps + " earned this run", game.format_caps(game.lifetime_run)},
+        {caps + " earned in all", game.format_caps(game.lifetime_all)},
+        {caps + " in the best run", game.format_caps(game.best_run)},
+        {cores + " earned", game.format_cores(game.cores_earned)},
+        {cores + " spent", game.format_cores(game.cores_spent)},
+        {cores + " held", game.format_cores(game.cores)},
+        {"Resets", game.display_text(BigNum::from_int(game.prestige_count))},
+    };
+}
+
+// Each text on one line, for a reader that goes line by line.
+std::string one_line(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+}  // namespace
+
+std::string when_text(std::int64_t unix_seconds, std::int64_t utc_offset_seconds) {
+    using namespace std::chrono;
+    if (unix_seconds <= 0) return "Unknown";
+    const sys_seconds moment{seconds{unix_seconds + utc_offset_seconds}};
+    const sys_days day = floor<days>(moment);
+    const year_month_day date{day};
+    const hh_mm_ss clock{moment - day};
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), clock.hours().count(),
+                       clock.minutes().count());
+}
+
+StatsView stats_page(const GameSim& game, std::int64_t utc_offset_seconds) {
+    StatsView view;
+    view.lines = lines(game);
+    const std::vector<SaveHistoryEntry>& history = game.prestige_history;
+    BigNum largest;
+    for (const SaveHistoryEntry& entry : history)
+        if (entry.gained.gt(largest)) largest = entry.gained;
+    std::string amounts;
+    for (const SaveHistoryEntry& entry : history) {
+        view.history.insert(view.history.begin(), HistoryRow{when_text(entry.unix, utc_offset_seconds),
+                                                             game.format_caps(entry.lifetime),
+                                                             game.format_cores(entry.gained)});
+        const double share = largest.is_zero() ? 0.0 : entry.gained.div(largest).to_float();
+        view.chart.push_back(std::clamp(share, 0.0, 1.0));
+        amounts += (amounts.empty() ? "" : ", ") + one_line(game.display_text(entry.gained));
+    }
+    view.chart_name = history.empty() ? std::string(NO_HISTORY)
+                                      : fmt::format("{} per reset, oldest first: {}.",
+                                                    game._config().theme.prestige_name, amounts);
+    return view;
+}
+
+std::vector<std::string> page_texts(const StatsView& view) {
+    std::vector<std::string> texts = {HEADING};
+    for (const StatLine& line : view.lines) texts.push_back(one_line(line.label + ": " + line.value));
+    texts.emplace_back(HISTORY_HEADING);
+    if (view.history.empty()) texts.emplace_back(NO_HISTORY);
+    for (const HistoryRow& row : view.history)
+        texts.push_back(one_line(fmt::format("{}: {} earned, {}", row.when, row.earned, row.cores)));
+    if (!view.history.empty()) texts.push_back(view.chart_name);
+    return texts;
+}
+
+}  // namespace dd::stats_model
