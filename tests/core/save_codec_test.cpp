@@ -170,6 +170,25 @@ TEST(SaveCodecDecode, RepairsDamagedPiecesAndKeepsTheRest) {
          [](const SaveRecord& d) { EXPECT_EQ(d.unknown, (Json{{"kept", 1}, {"future_feature", {{"x", 2}}}})); }},
         {"unknown not an object", [](Json& j) { j["unknown"] = 5; }, false,
          [](const SaveRecord& d) { EXPECT_EQ(d.unknown, Json::object()); }},
+        // A notation this game does not know, from a newer game or damage, reads as the named one.
+        {"notation unknown", [](Json& j) { j["settings"] = {{"notation", "hexadecimal"}}; }, false,
+         [](const SaveRecord& d) { EXPECT_EQ(d.settings.notation, Notation::named); }},
+        {"notation not a text", [](Json& j) { j["settings"] = {{"notation", 2}}; }, false,
+         [](const SaveRecord& d) { EXPECT_EQ(d.settings.notation, Notation::named); }},
+        {"notation short", [](Json& j) { j["settings"] = {{"notation", "short"}}; }, false,
+         [](const SaveRecord& d) { EXPECT_EQ(d.settings.notation, Notation::short_scale); }},
+        {"no stats, as an older game wrote", [](Json&) {}, false,
+         [](const SaveRecord& d) { EXPECT_EQ(d.stats.played_seconds, 0.0); }},
+        {"bad play times start from zero",
+         [](Json& j) { j["stats"] = {{"played_seconds", -4}, {"run_seconds", "long"}}; }, true,
+         [](const SaveRecord& d) {
+             EXPECT_EQ(d.stats.played_seconds, 0.0);
+             EXPECT_EQ(d.stats.run_seconds, 0.0);
+         }},
+        {"one bad play time keeps the other", [](Json& j) { j["stats"] = {{"played_seconds", 90}, {"run_seconds", nullptr}}; },
+         true, [](const SaveRecord& d) { EXPECT_EQ(d.stats.played_seconds, 90.0); }},
+        {"stats as a list", [](Json& j) { j["stats"] = {1, 2}; }, true,
+         [](const SaveRecord& d) { EXPECT_EQ(d.stats.run_seconds, 0.0); }},
     };
     for (const RepairCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,7 +235,8 @@ SaveRecord rich_record() {
     record.managers = {"m1"};
     record.manager_extras = {"old_manager"};
     record.last_active = 1700000100;
-    record.settings = {0.4, 0.1, 100, true};
+    record.settings = {0.4, 0.1, 100, true, Notation::engineering};
+    record.stats = {7200.5, 60.25};
     record.unknown = Json{{"future_feature", {{"nested", {1, 2.5, "x"}}}}, {"notes", "é"}};
     return record;
 }
@@ -240,6 +260,9 @@ TEST(SaveCodecRoundTrip, RichRecordKeepsEveryByteOnTheSecondPass) {
     EXPECT_EQ(data.upgrades, rich_record().upgrades);
     EXPECT_EQ(data.manager_extras, rich_record().manager_extras);
     EXPECT_EQ(data.settings.buy_preset, 100);
+    EXPECT_EQ(data.settings.notation, Notation::engineering);
+    EXPECT_EQ(data.stats.played_seconds, 7200.5);
+    EXPECT_EQ(data.stats.run_seconds, 60.25);
     EXPECT_EQ(data.prestige_history.at(0).unix, 1700000000);
 }
 
