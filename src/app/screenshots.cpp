@@ -1,6 +1,7 @@
 // Renders the screen at 1080 x 1920 on the offscreen platform with fixture states and writes each as a PNG:
 //   dustmarch-screenshots OUT_DIR [CONTENT_ROOT]
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "app/screen_rig.h"
+#include "core/notation.h"
+#include "services/game_sim.h"
 #include "ui/modal_dialog.h"
 
 namespace {
@@ -110,6 +113,58 @@ void row_pages(Shots& shots) {
     shots.take(rig, "15-cores-scrolled-to-upgrades");
 }
 
+// The player's tools: the settings controls, each notation on the mid-game ventures page, the import preview
+// and the statistics with a history of resets.
+void player_tools(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("tools"));
+    dd::GameSim& game = rig.game();
+    dd::play_mid_game(game);
+    rig.screen().show();
+    rig.open();
+    rig.pass_splash();
+    rig.screen()._open_settings();
+    scroll_to(rig, dd::MainScreen::SETTINGS, "Numbers");
+    shots.take(rig, "16-settings-tools");
+    const std::pair<dd::Notation, const char*> notations[] = {{dd::Notation::short_scale, "17-ventures-short"},
+                                                              {dd::Notation::scientific, "18-ventures-scientific"},
+                                                              {dd::Notation::engineering, "19-ventures-engineering"}};
+    for (const auto& [notation, name] : notations) {
+        game.set_notation(notation);
+        rig.screen()._show_page(dd::MainScreen::VENTURES);
+        rig.frame(0.05);
+        shots.take(rig, name);
+    }
+    game.set_notation(dd::Notation::named);
+
+    const std::int64_t day = 86400;
+    const std::int64_t now = rig.clock().unix_seconds();
+    game.play_time = {3.6 * day, 5400};
+    game.lifetime_run = dd::BigNum::from_float(4.1e9);
+    game.lifetime_all = dd::BigNum::from_float(8.8e14);
+    game.best_run = dd::BigNum::from_float(3.2e14);
+    game.cores_earned = dd::BigNum::from_int(57);
+    game.cores_spent = dd::BigNum::from_int(45);
+    game.prestige_count = 5;
+    const double earned[] = {2.1e12, 1.4e13, 9.5e13, 2.4e14, 3.2e14};
+    const int cores[] = {2, 5, 9, 16, 25};
+    for (int i = 0; i < 5; ++i)
+        game.prestige_history.push_back({now - (5 - i) * day + i * 3700, dd::BigNum::from_int(cores[i]),
+                                         dd::BigNum::from_float(earned[i])});
+    rig.screen()._open_settings();
+    rig.screen()._show_page(dd::MainScreen::STATS);
+    rig.frame(0.05);
+    shots.take(rig, "20-statistics");
+
+    QGuiApplication::clipboard()->setText(QString::fromStdString(game.export_text()));
+    dd::ScreenRig other(shots.content, shots.fresh_data("tools-import"));
+    other.screen().show();
+    other.open();
+    other.pass_splash();
+    other.screen()._open_settings();
+    other.screen()._ask_import(false);
+    shots.take(other, "21-import-preview");
+}
+
 void startup_dialog(Shots& shots) {
     const fs::path data = shots.fresh_data("damaged");
     std::FILE* damaged = std::fopen((data / "save.json").string().c_str(), "w");
@@ -150,8 +205,9 @@ int main(int argc, char** argv) {
     fresh_game(shots);
     mid_game(shots);
     row_pages(shots);
+    player_tools(shots);
     startup_dialog(shots);
     unplayable_content(shots);
     std::printf("%d screenshots\n", shots.written);
-    return shots.written == 15 ? 0 : 1;
+    return shots.written == 21 ? 0 : 1;
 }

@@ -68,6 +68,7 @@ void MainScreen::frame(double) {
     if (_page == VENTURES) _refresh_ventures();
     if (_page == UPGRADES || _page == MANAGERS) _refresh_rows(_page);
     if (_page == PRESTIGE) _refresh_prestige();
+    if (_page == STATS) _refresh_tools();
 }
 
 BusinessCard* MainScreen::card(const std::string& business_id) const {
@@ -97,7 +98,8 @@ void MainScreen::_show_page(int page) {
 }
 
 void MainScreen::_open_settings() {
-    _page_before_settings = _page == SETTINGS ? VENTURES : _page;
+    // From the statistics, reached through the settings, "Back" still returns where the settings were opened.
+    if (_page != STATS) _page_before_settings = _page == SETTINGS ? VENTURES : _page;
     _show_page(SETTINGS);
 }
 
@@ -110,6 +112,7 @@ void MainScreen::_refresh_all() {
     _refresh_rows(MANAGERS);
     _refresh_prestige();
     _refresh_sliders();
+    _refresh_tools();
 }
 
 void MainScreen::_refresh_header() {

@@ -27,6 +27,8 @@ class Clock;
 class ConfigDatabase;
 class GameSim;
 class ModalDialog;
+class SettingsTools;
+class StatsPage;
 class Toast;
 class TouchScroller;
 struct OfflineReport;
@@ -42,6 +44,7 @@ public:
     static constexpr int MANAGERS = 2;
     static constexpr int PRESTIGE = 3;
     static constexpr int SETTINGS = 4;
+    static constexpr int STATS = 5;  // reached from the settings page
     static constexpr Tint SELECTED_PRESET_TINT{1.0, 0.96, 0.7};
     static constexpr Tint OTHER_PRESET_TINT{0.68, 0.78, 0.92};
     static constexpr Tint OTHER_TAB_TINT{0.62, 0.74, 0.92};
@@ -64,6 +67,12 @@ public:
     // The row of a manager or upgrade on one of the three row pages, or none.
     ActionRow* row(int page, const std::string& id) const;
     QLabel* prestige_summary() const { return _prestige_summary; }
+    SettingsTools* settings_tools() const { return _tools; }
+    StatsPage* stats_page() const { return _stats; }
+    // Where an export is written or an import read: a path, or empty when the player chose none. By default a
+    // file dialog opens in the player's documents folder; tests give a path.
+    using FileChooser = std::function<QString(bool saving)>;
+    void set_file_chooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
     QPushButton* prestige_button() const { return _prestige_button; }
     // The list each page's content goes into.
     QVBoxLayout* page_list(int page) const;
@@ -90,6 +99,11 @@ public:
     void _ask_prestige();
     void _ask_reset();
 
+    // The player's tools: notation, export and import of the save, statistics.
+    void _refresh_tools();
+    void _export_save(bool to_file);
+    void _ask_import(bool from_file);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -102,6 +116,8 @@ private:
     QWidget* _build_tabs();
     void _build_venture_rows();
     void _build_settings_page();
+    QWidget* _build_settings_tools();
+    void _build_stats_page();
     // The upgrades, managers or cores page, entry by entry as the page model lists them.
     void _build_row_page(int page);
     void _make_action_row(const std::string& id, int page);
@@ -147,6 +163,9 @@ private:
     QLabel* _error = nullptr;
     QSlider* _sfx_slider = nullptr;
     QSlider* _music_slider = nullptr;
+    SettingsTools* _tools = nullptr;
+    StatsPage* _stats = nullptr;
+    FileChooser choose_file_;
     QPointer<SplashOverlay> _splash;
     ModalDialog* _modal = nullptr;
     Toast* _toast = nullptr;

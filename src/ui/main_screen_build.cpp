@@ -83,6 +83,7 @@ void MainScreen::_build() {
     _build_venture_rows();
     for (const int page : {UPGRADES, MANAGERS, PRESTIGE}) _build_row_page(page);
     _build_settings_page();
+    _build_stats_page();
 
     _modal = new ModalDialog(this);
     _toast = new Toast(this);
@@ -198,7 +199,7 @@ QWidget* MainScreen::_build_page_holder() {
     auto* holder = new QWidget(this);
     auto* stack = new QGridLayout(holder);
     stack->setContentsMargins(0, 0, 0, 0);
-    for (const int page : {VENTURES, UPGRADES, MANAGERS, PRESTIGE, SETTINGS}) {
+    for (const int page : {VENTURES, UPGRADES, MANAGERS, PRESTIGE, SETTINGS, STATS}) {
         QScrollArea* scroll = _make_scroll(holder);
         scroll->setObjectName(QString("page_%1").arg(page));
         stack->addWidget(scroll, 0, 0);
@@ -252,6 +253,7 @@ void MainScreen::_build_settings_page() {
     list->addWidget(tagline);
     list->addWidget(_slider_block("Sound effects", true));
     list->addWidget(_slider_block("Ambient hum", false));
+    list->addWidget(_build_settings_tools());
 
     QPushButton* reset = make_button(page, "Reset progress", 132, "reset_progress");
     connect(reset, &QPushButton::clicked, this, &MainScreen::_ask_reset);

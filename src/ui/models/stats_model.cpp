@@ -28,13 +28,12 @@ std::vector<StatLine> lines(const GameSim& game) {
     };
 }
 
-// Each text on one line, for a reader that goes line by line.
+}  // namespace
+
 std::string one_line(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
 }
-
-}  // namespace
 
 std::string when_text(std::int64_t unix_seconds, std::int64_t utc_offset_seconds) {
     using namespace std::chrono;

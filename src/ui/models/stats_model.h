@@ -43,6 +43,8 @@ inline constexpr const char* EARNED_COLUMN = "Run earned";
 StatsView stats_page(const GameSim& game, std::int64_t utc_offset_seconds);
 // The page as lines of text, one entry per line of the page, as the driver and a screen reader give it.
 std::vector<std::string> page_texts(const StatsView& view);
+// The text with its line breaks made blanks: a named amount read as one line.
+std::string one_line(std::string text);
 // "2026-12-30 08:53", or "Unknown" for a reset without a time.
 std::string when_text(std::int64_t unix_seconds, std::int64_t utc_offset_seconds);
 

@@ -1,0 +1,37 @@
+#pragma once
+#include <QWidget>
+#include <map>
+
+#include "core/notation.h"
+#include "ui/models/palette.h"
+
+class QPushButton;
+
+namespace dd {
+
+// The player's tools on the settings page: the four number notations, export and import of the save by
+// clipboard or file, and the way to the statistics. It only reports presses; the main screen acts on them.
+class SettingsTools final : public QWidget {
+    Q_OBJECT
+public:
+    SettingsTools(const Palette& palette, QWidget* parent);
+
+    // Marks the notation in force, as the preset bar marks its preset.
+    void show_notation(Notation notation);
+    QPushButton* notation_button(Notation notation) const { return notation_buttons_.at(notation); }
+
+Q_SIGNALS:
+    void notation_chosen(dd::Notation notation);
+    void export_requested(bool to_file);
+    void import_requested(bool from_file);
+    void statistics_requested();
+
+private:
+    QWidget* _notation_grid();
+    QWidget* _transfer_grid();
+
+    const Palette& palette_;
+    std::map<Notation, QPushButton*> notation_buttons_;
+};
+
+}  // namespace dd

@@ -1,0 +1,143 @@
+#include "ui/stats_page.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/cores_chart.h"
+#include "ui/labels.h"
+#include "ui/scale.h"
+
+namespace dd {
+
+namespace {
+
+constexpr std::size_t LINE_COUNT = 9;
+
+void show_cell(QLabel* label, const std::string& text) {
+    if (label) set_text(label, QString::fromStdString(text));
+}
+
+void set_row_visible(const std::vector<QLabel*>& labels, bool visible) {
+    for (QLabel* label : labels)
+        if (label && label->isHidden() == visible) label->setVisible(visible);
+}
+
+}  // namespace
+
+StatsPage::StatsPage(const Palette& palette, std::size_t history_rows, QWidget* parent)
+    : QWidget(parent), palette_(palette) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(scale::px(12));
+    QLabel* heading = make_label(this, 52, palette_.amber);
+    heading->setText(stats_model::HEADING);
+    column->addWidget(heading);
+    column->addWidget(_lines_grid(LINE_COUNT));
+    QLabel* history = make_label(this, 44, palette_.amber);
+    history->setText(stats_model::HISTORY_HEADING);
+    column->addWidget(history);
+    chart_ = new CoresChart(palette_, this);
+    chart_->setObjectName("cores_chart");
+    column->addWidget(chart_);
+    no_history_ = make_label(this, 36, palette_.text_dim, true);
+    no_history_->setText(stats_model::NO_HISTORY);
+    column->addWidget(no_history_);
+    column->addWidget(_history_table(history_rows));
+
+    back_ = new QPushButton("Back", this);
+    back_->setObjectName("stats_back");
+    back_->setMinimumHeight(scale::px(132));
+    back_->setFocusPolicy(Qt::TabFocus);
+    connect(back_, &QPushButton::clicked, this, &StatsPage::back_requested);
+    column->addWidget(back_);
+}
+
+QWidget* StatsPage::_lines_grid(std::size_t count) {
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(scale::px(16));
+    grid->setVerticalSpacing(scale::px(10));
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        QLabel* label = make_label(box, 36, palette_.text_dim, true);
+        QLabel* value = make_label(box, 36, palette_.text, true);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(label, static_cast<int>(i), 0);
+        grid->addWidget(value, static_cast<int>(i), 1);
+        lines_.push_back({label, value, nullptr});
+    }
+    return box;
+}
+
+// A panel with the column titles over one row a reset, newest first.
+QWidget* StatsPage::_history_table(std::size_t rows) {
+    auto* panel = new QFrame(this);
+    panel->setProperty("panel", true);
+    panel->setObjectName("history_table");
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(scale::margins(16, 12, 16, 12));
+    grid->setHorizontalSpacing(scale::px(16));
+    grid->setVerticalSpacing(scale::px(10));
+    grid->setColumnStretch(0, 5);
+    grid->setColumnStretch(1, 4);
+    grid->setColumnStretch(2, 3);
+    const char* titles[] = {stats_model::WHEN_COLUMN, stats_model::EARNED_COLUMN, "Cores"};
+    for (int c = 0; c < 3; ++c) {
+        QLabel* title = make_label(panel, 32, palette_.amber_dim);
+        title->setText(titles[c]);
+        if (c > 0) title->setAlignment(Qt::AlignRight);
+        grid->addWidget(title, 0, c);
+    }
+    for (std::size_t r = 0; r < rows; ++r) {
+        Cells cells{make_label(panel, 34, palette_.text, true), make_label(panel, 34, palette_.text, true),
+                    make_label(panel, 34, palette_.green, true)};
+        cells.second->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cells.third->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int row = static_cast<int>(r) + 1;
+        grid->addWidget(cells.first, row, 0);
+        grid->addWidget(cells.second, row, 1);
+        grid->addWidget(cells.third, row, 2);
+        rows_.push_back(cells);
+    }
+    table_ = panel;
+    return panel;
+}
+
+void StatsPage::show_view(const StatsView& view) {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const bool shown = i < view.lines.size();
+        set_row_visible({lines_[i].first, lines_[i].second}, shown);
+        if (!shown) continue;
+        show_cell(lines_[i].first, view.lines[i].label);
+        show_cell(lines_[i].second, view.lines[i].value);
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const bool shown = i < view.history.size();
+        set_row_visible({rows_[i].first, rows_[i].second, rows_[i].third}, shown);
+        if (!shown) continue;
+        show_cell(rows_[i].first, view.history[i].when);
+        show_cell(rows_[i].second, view.history[i].earned);
+        show_cell(rows_[i].third, view.history[i].cores);
+    }
+    const bool has_history = !view.history.empty();
+    if (table_->isHidden() == has_history) table_->setVisible(has_history);
+    if (chart_->isHidden() == has_history) chart_->setVisible(has_history);
+    if (no_history_->isHidden() != has_history) no_history_->setVisible(!has_history);
+    chart_->show_bars(view.chart);
+    set_accessible_name(chart_, view.chart_name);
+}
+
+QStringList StatsPage::shown_texts() const {
+    QStringList texts;
+    for (const std::vector<Cells>* cells : {&lines_, &rows_})
+        for (const Cells& each : *cells)
+            for (QLabel* label : {each.first, each.second, each.third})
+                if (label && !label->isHidden()) texts << label->text();
+    return texts;
+}
+
+}  // namespace dd

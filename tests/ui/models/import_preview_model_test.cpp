@@ -1,0 +1,38 @@
+#include "ui/models/import_preview_model.h"
+
+#include <gtest/gtest.h>
+
+#include "services/game_sim.h"
+#include "ui/models/game_fixture.h"
+
+namespace dd {
+namespace {
+
+TEST(ImportPreviewModelTest, NamesWhatTheSaveHoldsInTheCurrentNotation) {
+    testing::GameFixture fixture;
+    GameSim& game = fixture.game();
+    game.caps = BigNum::from_int(12345);
+    game.cores = BigNum::from_int(6);
+    const std::string first = game.runtimes[0].id;
+    game.runtimes.find(first)->owned = BigNum::from_int(7);
+    game.notation = Notation::short_scale;
+    ImportQuote quote = game.quote_import(game.export_text());
+    ASSERT_TRUE(quote.ok) << quote.reason;
+    quote.data.last_active = 1'767'139'230;
+    const std::string name = game._config().businesses.front().name;
+    EXPECT_EQ(import_preview_model::question(game, quote, 0),
+              "Replace the current game with this save?\n\nBottle Caps: 12.3K Caps\nFusion Cores: 6 Cores\n"
+              "Ventures owned: " + name + " x7\nSaved: 2025-12-31 00:00\n\n"
+              "The current save will be moved to quarantine first.");
+
+    quote.repaired = true;
+    SaveBusiness none = *quote.data.businesses.find(first);
+    none.owned = BigNum();
+    quote.data.businesses.insert_or_assign(first, none);
+    const std::string repaired = import_preview_model::question(game, quote, 0);
+    EXPECT_NE(repaired.find("Ventures owned: none\n"), std::string::npos) << repaired;
+    EXPECT_NE(repaired.find("\nSome damaged entries in it will be repaired.\n"), std::string::npos) << repaired;
+}
+
+}  // namespace
+}  // namespace dd
