@@ -42,7 +42,7 @@ struct AccessibleScreen : testing::ScreenFixture {
 TEST_F(AccessibleScreen, EveryControlOnEveryPageAndInTheDialogHasAName) {
     play_mid_game(game);
     rig.frame(0.016);
-    for (const char* tab : {"tab_0", "tab_1", "tab_2", "tab_3", "settings"}) {
+    for (const char* tab : {"tab_0", "tab_1", "tab_2", "tab_3", "settings", "statistics"}) {
         press(tab);
         rig.frame(0.016);
         EXPECT_EQ(unnamed(), QStringList()) << "on the page of " << tab;
