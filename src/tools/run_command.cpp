@@ -97,7 +97,7 @@ int run_run(Arguments arguments, std::ostream& out, std::ostream& err) {
     const auto& options = std::get<ParsedArguments>(parsed);
     if (options.help) {
         out << "usage: dustmarch-sim " << RUN_COMMAND.usage << '\n' << RUN_COMMAND.summary << "\n\ncommands:\n"
-            << command_reference();
+            << command_reference() << "A member in [brackets] may be left out.\n";
         return 0;
     }
     auto setup = setup_from(options);
