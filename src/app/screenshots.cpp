@@ -50,7 +50,8 @@ void scroll_to(dd::ScreenRig& rig, int page, const QString& heading) {
     scroll->widget()->layout()->activate();
     QCoreApplication::processEvents();
     for (QLabel* label : scroll->widget()->findChildren<QLabel*>())
-        if (label->text() == heading) scroll->verticalScrollBar()->setValue(label->y());
+        if (label->text() == heading)
+            scroll->verticalScrollBar()->setValue(label->mapTo(scroll->widget(), QPoint(0, 0)).y());
     rig.frame(0.05);
 }
 
@@ -154,6 +155,8 @@ void player_tools(Shots& shots) {
     rig.screen()._show_page(dd::MainScreen::STATS);
     rig.frame(0.05);
     shots.take(rig, "20-statistics");
+    scroll_to(rig, dd::MainScreen::STATS, "RESET HISTORY");
+    shots.take(rig, "22-statistics-history");
 
     QGuiApplication::clipboard()->setText(QString::fromStdString(game.export_text()));
     dd::ScreenRig other(shots.content, shots.fresh_data("tools-import"));
@@ -209,5 +212,5 @@ int main(int argc, char** argv) {
     startup_dialog(shots);
     unplayable_content(shots);
     std::printf("%d screenshots\n", shots.written);
-    return shots.written == 21 ? 0 : 1;
+    return shots.written == 22 ? 0 : 1;
 }
