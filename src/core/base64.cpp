@@ -13,7 +13,8 @@ constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmno
 constexpr std::array<int, 256> VALUES = [] {
     std::array<int, 256> values{};
     values.fill(-1);
-    for (std::size_t i = 0; i < ALPHABET.size(); ++i) values[static_cast<unsigned char>(ALPHABET[i])] = static_cast<int>(i);
+    for (std::size_t i = 0; i < ALPHABET.size(); ++i)
+        values[static_cast<unsigned char>(ALPHABET[i])] = static_cast<int>(i);
     return values;
 }();
 

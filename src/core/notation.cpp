@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 namespace dd {
@@ -51,15 +52,15 @@ std::int64_t significant(std::int64_t thousandths) {
 std::string three_digits(std::int64_t thousandths) {
     const std::int64_t digits = significant(thousandths);
     switch (places(thousandths)) {
-        case 0: return fmt::format("{}.{:02}", digits / 100, digits % 100);
-        case 1: return fmt::format("{}.{}", digits / 10, digits % 10);
-        default: return fmt::format("{}", digits);
+        case 0: return fmt::format(FMT_COMPILE("{}.{:02}"), digits / 100, digits % 100);
+        case 1: return fmt::format(FMT_COMPILE("{}.{}"), digits / 10, digits % 10);
+        default: return fmt::format(FMT_COMPILE("{}"), digits);
     }
 }
 
 std::string scientific(const Grouped& value) {
     const std::int64_t digits = significant(value.thousandths);
-    return fmt::format("{}.{:02}e{}", digits / 100, digits % 100, value.group * 3 + places(value.thousandths));
+    return fmt::format(FMT_COMPILE("{}.{:02}e{}"), digits / 100, digits % 100, value.group * 3 + places(value.thousandths));
 }
 
 std::string large(const Grouped& value, Notation notation) {
@@ -69,7 +70,7 @@ std::string large(const Grouped& value, Notation notation) {
                 return three_digits(value.thousandths) + std::string(SHORT_SUFFIXES[value.group]);
             return scientific(value);
         case Notation::scientific: return scientific(value);
-        case Notation::engineering: return fmt::format("{}e{}", three_digits(value.thousandths), value.group * 3);
+        case Notation::engineering: return fmt::format(FMT_COMPILE("{}e{}"), three_digits(value.thousandths), value.group * 3);
         case Notation::named: break;
     }
     return {};

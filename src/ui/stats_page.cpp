@@ -13,8 +13,6 @@ namespace dd {
 
 namespace {
 
-constexpr std::size_t LINE_COUNT = 9;
-
 void show_cell(QLabel* label, const std::string& text) {
     if (label) set_text(label, QString::fromStdString(text));
 }
@@ -34,7 +32,7 @@ StatsPage::StatsPage(const Palette& palette, std::size_t history_rows, QWidget* 
     QLabel* heading = make_label(this, 52, palette_.amber);
     heading->setText(stats_model::HEADING);
     column->addWidget(heading);
-    column->addWidget(_lines_grid(LINE_COUNT));
+    column->addWidget(_lines_grid(stats_model::LINE_COUNT));
     QLabel* history = make_label(this, 44, palette_.amber);
     history->setText(stats_model::HISTORY_HEADING);
     column->addWidget(history);
@@ -108,10 +106,7 @@ QWidget* StatsPage::_history_table(std::size_t rows) {
 }
 
 void StatsPage::show_view(const StatsView& view) {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const bool shown = i < view.lines.size();
-        set_row_visible({lines_[i].first, lines_[i].second}, shown);
-        if (!shown) continue;
+    for (std::size_t i = 0; i < lines_.size() && i < view.lines.size(); ++i) {
         show_cell(lines_[i].first, view.lines[i].label);
         show_cell(lines_[i].second, view.lines[i].value);
     }

@@ -1,6 +1,7 @@
 #include "ui/models/stats_model.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fmt/format.h>
 
@@ -11,11 +12,11 @@ namespace dd::stats_model {
 
 namespace {
 
-std::vector<StatLine> lines(const GameSim& game) {
+std::array<StatLine, LINE_COUNT> lines(const GameSim& game) {
     const ThemeRecord& theme = game._config().theme;
     const std::string& caps = theme.currency_short;
     const std::string& cores = theme.prestige_short;
-    return {
+    return {{
         {"Play time this run", Formulas::format_duration(game.play_time.run_seconds)},
         {"Play time in all", Formulas::format_duration(game.play_time.played_seconds)},
         {caps + " earned this run", game.format_caps(game.lifetime_run)},
@@ -25,7 +26,7 @@ std::vector<StatLine> lines(const GameSim& game) {
         {cores + " spent", game.format_cores(game.cores_spent)},
         {cores + " held", game.format_cores(game.cores)},
         {"Resets", game.display_text(BigNum::from_int(game.prestige_count))},
-    };
+    }};
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ std::string when_text(std::int64_t unix_seconds, std::int64_t utc_offset_seconds
 
 StatsView stats_page(const GameSim& game, std::int64_t utc_offset_seconds) {
     StatsView view;
-    view.lines = lines(game);
+    const auto all = lines(game);
+    view.lines.assign(all.begin(), all.end());
     const std::vector<SaveHistoryEntry>& history = game.prestige_history;
     BigNum largest;
     for (const SaveHistoryEntry& entry : history)

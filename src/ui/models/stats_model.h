@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct StatsView {
 namespace stats_model {
 
 inline constexpr const char* HEADING = "STATISTICS";
+inline constexpr std::size_t LINE_COUNT = 9;  // play times, caps, cores and resets
 inline constexpr const char* HISTORY_HEADING = "RESET HISTORY";
 inline constexpr const char* NO_HISTORY = "No resets yet.";
 inline constexpr const char* WHEN_COLUMN = "When";
