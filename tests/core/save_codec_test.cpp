@@ -41,7 +41,7 @@ TEST(SaveCodecDecode, RefusesUnusableFilesWithTheirMessage) {
     const std::vector<FatalCase> cases = {
         {"not json", "NOT JSON", "Save is not a JSON object."},
         {"a list", "[1, 2]", "Save is not a JSON object."},
-        {"number overflow", "{\"schema\": 1e400}", "Save is not a JSON object."},
+        {"schema beyond a float", "{\"schema\": 1e400}", "Save was written by a newer version of the game."},
         {"nested too deep", "{\"schema\": 1, \"x\": " + nested_lists(SaveCodec::MAX_DEPTH) + "}", "Save is not a JSON object."},
         {"no schema", edited([](Json& j) { j.erase("schema"); }), "Save is missing a schema version."},
         {"schema as text", edited([](Json& j) { j["schema"] = "1"; }), "Save schema is not a number."},
