@@ -49,6 +49,7 @@ void GameSim::boot_from_disk() {
         _append_note(_config().error_banner());
         save_now();
         simulation_enabled = true;
+        _mark_wall();
         return;
     }
 
