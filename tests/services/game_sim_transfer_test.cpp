@@ -163,17 +163,22 @@ TEST_F(TransferTest, PlayTimeCountsFramesAndAbsencesAndARunStartsAfresh) {
     g.on_lifecycle(LifecycleEvent::app_resumed);
     EXPECT_DOUBLE_EQ(g.play_time.played_seconds, 101.75);
     EXPECT_DOUBLE_EQ(g.play_time.run_seconds, 101.75);
+    // Time that no event reported (a machine asleep) is an absence too.
+    clock.advance(300);
+    g.frame(0.5);
+    EXPECT_DOUBLE_EQ(g.play_time.played_seconds, 402.25);
 
-    // An absence across a boot counts too, cut to the offline cap as its earnings are.
+    // An absence across a boot counts too, cut to the offline cap as its earnings are; the boot starts from the
+    // last save, made as the gap was credited, before the half second that followed it.
     clock.advance(100000);
     boot();
-    EXPECT_DOUBLE_EQ(game().play_time.played_seconds, 101.75 + 43200);
+    EXPECT_DOUBLE_EQ(game().play_time.played_seconds, 401.75 + 43200);
 
     game().lifetime_run = BigNum::from_float(1e15);
     ASSERT_TRUE(game().prestige_preview().can);
     ASSERT_TRUE(game().commit_prestige());
     EXPECT_DOUBLE_EQ(game().play_time.run_seconds, 0.0);
-    EXPECT_DOUBLE_EQ(game().play_time.played_seconds, 101.75 + 43200);
+    EXPECT_DOUBLE_EQ(game().play_time.played_seconds, 401.75 + 43200);
     game().frame(0.5);
     EXPECT_DOUBLE_EQ(game().play_time.run_seconds, 0.5);
 
