@@ -129,6 +129,23 @@ TEST_F(TransferTest, EveryBadTextIsRefusedAndChangesNothing) {
     }
 }
 
+// Without a save of the current game to set aside, an import would lose it: the import is refused.
+TEST_F(TransferTest, AFolderThatCannotBeWrittenRefusesTheImportAndKeepsTheGame) {
+    boot();
+    play_a_rich_game();
+    const std::string text = game().export_text();
+    write_file("blocker", "a file where the save folder's parent should be");
+    world = std::make_unique<GameWorld>(game_content("basic"), data_dir / "blocker" / "saves", clock, false);
+    world->game.start();
+    clock.advance(1.0);
+    world->forget();
+    EXPECT_FALSE(world->game.try_import(text));
+    EXPECT_THAT(world->notices,
+                ElementsAre(Notice{"The current game could not be saved, so nothing was imported.", "bad"}));
+    EXPECT_THAT(world->sounds(), ElementsAre("deny"));
+    EXPECT_TRUE(world->game.caps.matches_int(4));
+}
+
 TEST_F(TransferTest, ARecordWithDamagedPiecesImportsRepaired) {
     boot();
     SaveRecord record = game().to_save_data();
