@@ -40,7 +40,8 @@ public:
     }
 
 private:
-    // A player who has just reset plays the new run through for its first minutes, as in the first run.
+    // A player who has just reset plays the new run through for its first minutes, as in the first run; one about to
+    // sleep does not reset.
     void look_in_until_end() {
         LookSchedule schedule(settings_.checkin_minutes * 60.0, settings_.seed);
         play_until(std::min(LookSchedule::PLAYED_SECONDS, end_));
@@ -48,13 +49,13 @@ private:
             const double back = std::min(schedule.next_look(now_), end_);
             away_until(back);
             const std::int64_t resets = game_.prestige_count;
-            look();
+            look(!schedule.last_before_sleep(now_));
             if (game_.prestige_count > resets) play_until(std::min(now_ + LookSchedule::PLAYED_SECONDS, end_));
         }
     }
 
-    void look() {
-        bot_.play();
+    void look(bool may_reset = true) {
+        bot_.play(may_reset);
         observe();
     }
 
@@ -106,13 +107,14 @@ private:
         if (progress_) progress_(std::min(1.0, now_ / end_));
     }
 
-    // The state holds until the next step, so every grid point and day's end before it sees the state of now.
+    // The state holds until the next step, so every grid point before it sees the state of now. A day ends before
+    // anything at its last moment happens: the morning's first look comes at that moment.
     void sample_until(double until) {
         while (next_sample_ < until) {
             recorder_.sample(next_sample_);
             next_sample_ += sample_gap_;
         }
-        while (next_day_ * DAY_SECONDS < until && next_day_ * DAY_SECONDS <= end_) ledger_.close_day(next_day_++);
+        while (next_day_ * DAY_SECONDS <= std::min(until, end_)) ledger_.close_day(next_day_++);
     }
 
     BalanceWorld& world_;
