@@ -85,7 +85,9 @@ TEST(BalanceSimulation, AGreedyPlayerSavesForTheNextVentures) {
 TEST(BalanceSimulation, TheLedgerFollowsEachRunAndEachDay) {
     for (const Strategy strategy : {Strategy::greedy, Strategy::idle}) {
         SCOPED_TRACE(strategy == Strategy::greedy ? "greedy" : "idle");
-        const BalanceResult result = simulate(shipped(), short_run(strategy, 3 * 24.0));
+        BalanceSettings settings = short_run(strategy, 3 * 24.0);
+        settings.bot.prestige_at = 5.0;  // resets within the three days
+        const BalanceResult result = simulate(shipped(), settings);
         const auto& runs = result.ledger.runs;
         ASSERT_GE(runs.size(), 2u);
         for (std::size_t index = 1; index < runs.size(); ++index) {
@@ -94,6 +96,7 @@ TEST(BalanceSimulation, TheLedgerFollowsEachRunAndEachDay) {
             ASSERT_TRUE(closed.reset_seconds && closed.cores_after);
             EXPECT_EQ(next.start_seconds, *closed.reset_seconds);
             EXPECT_TRUE(closed.cores_after->gt(closed.cores_before));
+            if (next.start_seconds >= result.simulated_seconds) continue;  // a reset at the last moment
             ASSERT_TRUE(next.first_foreman_seconds) << "run " << next.run;
             EXPECT_LE(*next.first_foreman_seconds - next.start_seconds, 600.0) << "run " << next.run;
         }
@@ -102,7 +105,11 @@ TEST(BalanceSimulation, TheLedgerFollowsEachRunAndEachDay) {
         ASSERT_EQ(result.ledger.days.size(), 3u);
         EXPECT_EQ(result.ledger.days.back().day, 3);
         EXPECT_GT(result.ledger.days.front().new_things, 20) << "every venture and foreman is new on the first day";
-        EXPECT_TRUE(result.ledger.days.back().cores_held.eq_approx(runs.back().cores_before));
+        const auto going = std::find_if(runs.rbegin(), runs.rend(), [&](const RunRecord& run) {
+            return run.start_seconds < result.ledger.days.back().day * 24 * 3600.0;
+        });
+        EXPECT_TRUE(result.ledger.days.back().cores_held.eq_approx(going->cores_before))
+            << "the day ends with the cores of the run going then";
     }
 }
 
