@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/balance/balance_schedule.h"
+
 namespace dd::sim {
 namespace {
 
-constexpr double DAY_SECONDS = 24.0 * 3600.0;
-constexpr const char* LAST_VENTURE = "trade_network";
-
-int day_of(double seconds) { return static_cast<int>(std::floor(seconds / DAY_SECONDS)) + 1; }
+int day_of(double seconds) { return static_cast<int>(std::floor(seconds / LookSchedule::DAY_SECONDS)) + 1; }
 
 }  // namespace
 
@@ -46,8 +45,8 @@ void LedgerRecorder::start_run_after_reset(double seconds) {
 
 void LedgerRecorder::follow_run(double seconds) {
     RunRecord& run = ledger_.runs.back();
-    const BusinessRuntime* last = game_.runtimes.find(LAST_VENTURE);
-    if (!run.trade_network_seconds && last != nullptr && last->has_copies()) run.trade_network_seconds = seconds;
+    const bool last_owned = !game_.runtimes.empty() && game_.runtimes[game_.runtimes.size() - 1].has_copies();
+    if (!run.trade_network_seconds && last_owned) run.trade_network_seconds = seconds;
     if (!run.first_foreman_seconds &&
         std::any_of(game_.runtimes.begin(), game_.runtimes.end(),
                     [](const BusinessRuntime& runtime) { return runtime.has_manager; })) {

@@ -18,7 +18,7 @@ struct RunRecord {
     int run = 1;
     double start_seconds = 0.0;
     std::optional<double> first_foreman_seconds;
-    std::optional<double> trade_network_seconds;  // the run's first Trade Network
+    std::optional<double> trade_network_seconds;  // the run's first copy of the last venture, the Trade Network
     std::optional<double> reset_seconds;          // absent for the run still going at the end
     BigNum cores_before;                          // held just before the reset, or at the end
     std::optional<BigNum> cores_after;            // held right after the reset

@@ -96,12 +96,12 @@ void write_script(std::ostream& plot, const Chart& chart, const std::filesystem:
          << "set output '" << drawn.string() << "'\n"
          << "set title '" << script_safe(chart.title) << "'\n"
          << "set xlabel '" << script_safe(chart.x_label) << "'\nset ylabel '" << script_safe(chart.y_label) << "'\n"
-         << "set grid\nset key top left box opaque\n";
+         << "set grid\n";
     if (chart.bars) {
-        plot << "set boxwidth 0.7\nset style fill solid 0.8 noborder\nset xrange [0.3:*]\nset yrange [0:*]\n"
-             << "set xtics 1\n";
+        plot << "set key top right box opaque\nset boxwidth 0.7\nset style fill solid 0.8 noborder\n"
+             << "set xrange [0.3:*]\nset yrange [0:*]\nset offsets 0, 0, graph 0.1, 0\nset xtics 1\n";
     } else {
-        plot << "set xrange [0:*]\n";
+        plot << "set key top left box opaque\nset xrange [0:*]\n";
     }
     for (const double x : chart.marks) {
         plot << fmt::format("set arrow from {:.5f}, graph 0 to {:.5f}, graph 1 nohead dt 2 lc rgb '{}'\n", x, x,

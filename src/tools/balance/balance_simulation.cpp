@@ -13,7 +13,6 @@ constexpr double NEVER = std::numeric_limits<double>::infinity();
 // A jump lands this far past a cycle's end, so the cycle counts as complete whatever the rounding.
 constexpr double PAST_THE_END = 1e-6;
 constexpr int SAMPLES_PER_RUN = 600;
-constexpr double DAY_SECONDS = 24.0 * 3600.0;
 
 // Advances the game and its clock, samples the grid and tells the recorder, one step at a time.
 class Runner {
@@ -114,7 +113,7 @@ private:
             recorder_.sample(next_sample_);
             next_sample_ += sample_gap_;
         }
-        while (next_day_ * DAY_SECONDS <= std::min(until, end_)) ledger_.close_day(next_day_++);
+        while (next_day_ * LookSchedule::DAY_SECONDS <= std::min(until, end_)) ledger_.close_day(next_day_++);
     }
 
     BalanceWorld& world_;
