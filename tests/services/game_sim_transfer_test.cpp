@@ -102,22 +102,26 @@ TEST_F(TransferTest, EveryBadTextIsRefusedAndChangesNothing) {
     const std::string live = read_file("other/save.json");
     std::string changed = good;
     changed[40] = changed[40] == 'A' ? 'B' : 'A';
-    const std::pair<std::string, std::string> cases[] = {
-        {"", "There is no save text to import."},
-        {"   \n", "There is no save text to import."},
-        {"{\"schema\":1}", "This text is not an exported save."},
-        {good.substr(0, good.size() / 2), "The save text is damaged or incomplete."},
-        {good.substr(0, good.size() - 3), "The save text is damaged or incomplete."},
-        {changed, "The save text does not match its check. It may have been cut short or changed."},
-        {wrap_save("{\"schema\":1}"), "The save in this text cannot be used. Save is missing caps."},
-        {wrap_save("[1,2]"), "The save in this text cannot be used. Save is not a JSON object."},
+    const std::tuple<std::string, ImportRefusal, std::string> cases[] = {
+        {"", ImportRefusal::empty, "There is no save text to import."},
+        {"   \n", ImportRefusal::empty, "There is no save text to import."},
+        {"{\"schema\":1}", ImportRefusal::foreign, "This text is not an exported save."},
+        {good.substr(0, good.size() / 2), ImportRefusal::damaged, "The save text is damaged or incomplete."},
+        {good.substr(0, good.size() - 3), ImportRefusal::damaged, "The save text is damaged or incomplete."},
+        {changed, ImportRefusal::check_failed,
+         "The save text does not match its check. It may have been cut short or changed."},
+        {wrap_save("{\"schema\":1}"), ImportRefusal::unreadable,
+         "The save in this text cannot be used. Save is missing caps."},
+        {wrap_save("[1,2]"), ImportRefusal::unreadable,
+         "The save in this text cannot be used. Save is not a JSON object."},
     };
-    for (const auto& [text, reason] : cases) {
+    for (const auto& [text, refusal, reason] : cases) {
         SCOPED_TRACE(reason);
         clock.advance(1.0);  // past the deny sound's cooldown
         there.forget();
         const ImportQuote quote = there.game.quote_import(text);
         EXPECT_FALSE(quote.ok);
+        EXPECT_EQ(quote.refusal, refusal);
         EXPECT_EQ(quote.reason, reason);
         EXPECT_FALSE(there.game.try_import(text));
         EXPECT_THAT(there.notices, ElementsAre(Notice{reason, "bad"}));
