@@ -123,12 +123,16 @@ QWidget* MainScreen::_build_header() {
     settings->setMinimumWidth(scale::px(120));
     settings->setToolTip("Settings");
     set_accessible_name(settings, QStringLiteral("Settings"));
-    const QImage gear = load_content_image(config_, SETTINGS_ICON, scale::size(72, 72));
+    // Drawn at the screen's pixel density, so the gear stays sharp on a phone.
+    const qreal density = devicePixelRatioF();
+    const QImage gear = load_content_image(config_, SETTINGS_ICON, scale::size(72, 72) * density);
     if (gear.isNull()) {
         settings->setText("SET");
     } else {
-        settings->setIcon(QIcon(QPixmap::fromImage(gear)));
-        settings->setIconSize(gear.size().boundedTo(scale::size(72, 72)));
+        QPixmap pixmap = QPixmap::fromImage(gear);
+        pixmap.setDevicePixelRatio(density);
+        settings->setIcon(QIcon(pixmap));
+        settings->setIconSize((QSizeF(gear.size()) / density).toSize().boundedTo(scale::size(72, 72)));
     }
     connect(settings, &QPushButton::clicked, this, &MainScreen::_open_settings);
     title_row->addWidget(settings, 0, Qt::AlignTop);
