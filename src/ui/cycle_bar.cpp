@@ -1,5 +1,7 @@
 #include "ui/cycle_bar.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -15,8 +17,9 @@ constexpr double BORDER = 1;
 constexpr double RADIUS = 6;
 constexpr double TEXT_SIZE = 32;
 
-// A rounded box at device resolution: the track, or the fill at its full length.
-QPixmap rounded_box(QSizeF size, qreal density, const Rgba& background, const Rgba& border) {
+// The two round ends of a box `tall` high, side by side, at device resolution: `end` device pixels each.
+QPixmap box_ends(int end, double tall, qreal density, const Rgba& background, const Rgba& border) {
+    const QSizeF size(2.0 * end / density, tall);
     QPixmap pixmap((size * density).toSize());
     pixmap.setDevicePixelRatio(density);
     pixmap.fill(Qt::transparent);
@@ -30,19 +33,54 @@ QPixmap rounded_box(QSizeF size, qreal density, const Rgba& background, const Rg
     return pixmap;
 }
 
-}  // namespace
-
-CycleBar::CycleBar(const Palette& palette, QWidget* parent)
-    : QProgressBar(parent), base_(palette), palette_(palette) {
-    setTextVisible(false);
-    setRange(0, 0);
+// A rounded box `wide` device pixels long from `left`: its ends copied, the straight middle filled, so a repaint
+// costs no curve drawing and the ends take a few kilobytes whatever the bar's length.
+void draw_box(QPainter& painter, QPointF left, int wide, const QPixmap& ends, const Rgba& background,
+              const Rgba& border) {
+    const qreal density = ends.devicePixelRatio();
+    const int end = std::min(ends.width() / 2, wide / 2);
+    const double tall = ends.height() / density;
+    painter.drawPixmap(QRectF(left.x(), left.y(), end / density, tall), ends, QRectF(0, 0, end, ends.height()));
+    painter.drawPixmap(QRectF(left.x() + (wide - end) / density, left.y(), end / density, tall), ends,
+                       QRectF(ends.width() - end, 0, end, ends.height()));
+    const QRectF middle(left.x() + end / density, left.y(), (wide - 2 * end) / density, tall);
+    if (middle.width() <= 0) return;
+    const double line = scale::px(BORDER);
+    painter.fillRect(middle, to_qcolor(border));
+    painter.fillRect(middle.adjusted(0, line, 0, -line), to_qcolor(background));
 }
 
-// The style's height for a bar of the theme's font, with the border drawn around it.
+// What a screen reader finds: a progress bar whose value is the share of the cycle done.
+class AccessibleCycleBar final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleCycleBar(CycleBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return static_cast<const CycleBar*>(widget())->ratio(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return 1.0; }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 0.0; }
+};
+
+QAccessibleInterface* accessible_cycle_bar(const QString&, QObject* object) {
+    auto* bar = qobject_cast<CycleBar*>(object);
+    return bar ? new AccessibleCycleBar(bar) : nullptr;
+}
+
+}  // namespace
+
+CycleBar::CycleBar(const Palette& palette, QWidget* parent) : QWidget(parent), base_(palette), palette_(palette) {
+    static const bool registered = (QAccessible::installFactory(accessible_cycle_bar), true);
+    (void)registered;
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+// One line of the theme's font with room around it, as the themed progress bar had.
 QSize CycleBar::sizeHint() const {
-    QSize hint = QProgressBar::sizeHint();
-    hint.rheight() += 2 * scale::px(BORDER);
-    return hint;
+    return {scale::px(200), fontMetrics().height() + 8 + 2 * scale::px(BORDER)};
 }
 
 void CycleBar::set_ratio(double ratio) {
@@ -60,60 +98,50 @@ void CycleBar::set_tint(const Tint& tint) {
     if (tint == tint_) return;
     tint_ = tint;
     palette_ = base_.tinted(tint);
-    boxes_for_ = QSize();
+    ends_height_ = -1;
     update();
 }
 
 void CycleBar::resizeEvent(QResizeEvent* event) {
-    QProgressBar::resizeEvent(event);
+    QWidget::resizeEvent(event);
     _place_fill();
 }
 
-double CycleBar::_fill_width() const { return maximum() > 0 ? value() / devicePixelRatioF() : 0.0; }
+double CycleBar::_fill_width() const { return fill_ / devicePixelRatioF(); }
 
-// One step of value is one device pixel of fill: a repaint is asked for exactly when the fill has grown or shrunk
-// by a pixel the player can see, and only of the strip around its moving end.
+// The fill is counted in device pixels: a repaint is asked for exactly when it has grown or shrunk by a pixel the
+// player can see, and only of the strip around its moving end.
 void CycleBar::_place_fill() {
     const double inside = std::max(0.0, width() - 2.0 * scale::px(BORDER));
-    const int span = static_cast<int>(std::floor(inside * devicePixelRatioF()));
-    if (maximum() != span) setRange(0, span);
-    const int fill = static_cast<int>(std::lround(ratio_ * span));
-    if (value() == fill) return;
+    span_ = static_cast<int>(std::floor(inside * devicePixelRatioF()));
+    const int fill = static_cast<int>(std::lround(ratio_ * span_));
+    if (fill_ == fill) return;
     const double before = _fill_width();
-    setValue(fill);
+    fill_ = fill;
     const double after = _fill_width(), cap = scale::px(RADIUS + BORDER) + 1;
     const double left = std::min(before, after) - cap, right = std::max(before, after) + cap;
     update(QRectF(left, 0, right - left + 2 * scale::px(BORDER), height()).toAlignedRect());
 }
 
-void CycleBar::_draw_boxes() {
+void CycleBar::_draw_ends() {
     const qreal density = devicePixelRatioF();
-    if (boxes_for_ == size() && boxes_density_ == density) return;
-    boxes_for_ = size();
-    boxes_density_ = density;
+    if (ends_height_ == height() && ends_density_ == density) return;
+    ends_height_ = height();
+    ends_density_ = density;
+    const int end = static_cast<int>(std::ceil((scale::px(RADIUS + BORDER) + 1) * density));
     const double border = scale::px(BORDER);
-    track_ = rounded_box(size(), density, palette_.bar_bg, palette_.metal);
-    full_fill_ = rounded_box(QSizeF(width() - 2 * border, height() - 2 * border), density, palette_.bar_fill,
-                             palette_.amber);
+    track_ends_ = box_ends(end, height(), density, palette_.bar_bg, palette_.metal);
+    fill_ends_ = box_ends(end, height() - 2 * border, density, palette_.bar_fill, palette_.amber);
 }
 
 void CycleBar::paintEvent(QPaintEvent*) {
-    _draw_boxes();
+    _draw_ends();
     QPainter painter(this);
-    painter.drawPixmap(0, 0, track_);
+    const qreal density = devicePixelRatioF();
     const double border = scale::px(BORDER), fill_width = _fill_width();
-    // The fill is its full-length box cut short: the body up to the round end, then the end itself, both in whole
-    // device pixels so that nothing is resampled.
-    const qreal density = full_fill_.devicePixelRatio();
-    const int end = std::min(value() / 2, static_cast<int>(std::ceil((scale::px(RADIUS + BORDER) + 1) * density)));
-    const int body = value() - end;
-    if (value() > 0) {
-        const double top = border, tall = full_fill_.height() / density;
-        painter.drawPixmap(QRectF(border, top, body / density, tall), full_fill_,
-                           QRectF(0, 0, body, full_fill_.height()));
-        painter.drawPixmap(QRectF(border + body / density, top, end / density, tall), full_fill_,
-                           QRectF(full_fill_.width() - end, 0, end, full_fill_.height()));
-    }
+    draw_box(painter, QPointF(0, 0), static_cast<int>(std::lround(width() * density)), track_ends_, palette_.bar_bg,
+             palette_.metal);
+    if (fill_ > 0) draw_box(painter, QPointF(border, border), fill_, fill_ends_, palette_.bar_fill, palette_.amber);
     if (time_left_.isEmpty()) return;
     QFont text_font = font();  // the theme's family, at a size that fits the bar
     text_font.setPixelSize(scale::px(TEXT_SIZE));

@@ -1,7 +1,7 @@
 #pragma once
 #include <QPixmap>
-#include <QProgressBar>
 #include <QString>
+#include <QWidget>
 
 #include "ui/models/palette.h"
 #include "ui/tinting.h"
@@ -9,9 +9,9 @@
 namespace dd {
 
 // A venture's cycle progress, drawn by hand so the fill moves on every frame in which it grows by a device pixel
-// (the style repaints a bar only in whole chunks). Its value counts device pixels of fill, so a screen reader
-// still reads a share of the whole. A long cycle shows the time left inside it.
-class CycleBar final : public QProgressBar, public Tintable {
+// (the style repaints a bar only in whole chunks), and repaints only the strip where it moved. A screen reader
+// finds a progress bar with its share done. A long cycle shows the time left inside it.
+class CycleBar final : public QWidget, public Tintable {
     Q_OBJECT
 public:
     CycleBar(const Palette& palette, QWidget* parent = nullptr);
@@ -23,8 +23,8 @@ public:
     double ratio() const { return ratio_; }
     const QString& time_left() const { return time_left_; }
     // The fill's width in device pixels as drawn now, and the most it can be.
-    int fill_pixels() const { return value(); }
-    int span_pixels() const { return maximum(); }
+    int fill_pixels() const { return fill_; }
+    int span_pixels() const { return span_; }
     QSize sizeHint() const override;
 
 protected:
@@ -34,18 +34,20 @@ protected:
 private:
     void _place_fill();
     double _fill_width() const;
-    // The track and the full-length fill, drawn once per size, density and tint and then only copied.
-    void _draw_boxes();
+    // The round ends of the track and of the fill, drawn once per height, density and tint and then only copied.
+    void _draw_ends();
 
     Palette base_;
     Palette palette_;
     double ratio_ = 0.0;
+    int span_ = 0;
+    int fill_ = 0;
     QString time_left_;
     Tint tint_;
-    QPixmap track_;
-    QPixmap full_fill_;
-    QSize boxes_for_;
-    qreal boxes_density_ = 0;
+    QPixmap track_ends_;
+    QPixmap fill_ends_;
+    int ends_height_ = -1;
+    qreal ends_density_ = 0;
 };
 
 }  // namespace dd

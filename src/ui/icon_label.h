@@ -6,8 +6,8 @@
 
 namespace dd {
 
-// A square that shows an image scaled to fit, drawn at the screen's pixel density (so it stays sharp on a phone) and tinted once per change of
-// tint rather than on every repaint.
+// A square that shows an image scaled to fit, drawn at the screen's pixel density (so it stays sharp on a phone)
+// and tinted once per change of tint rather than on every repaint.
 class IconLabel final : public QLabel, public Tintable {
     Q_OBJECT
 public:

@@ -68,26 +68,23 @@ std::vector<QWidget*> KeyboardNavigation::controls() const {
     return found;
 }
 
+// Another control of its panel first (a card's other button), else the first control after it in reading
+// order, wrapping to the top at the end.
 bool KeyboardNavigation::pass_on_focus() {
     QWidget* lost = screen_->focusWidget();
-    if (!lost || lost == screen_) return false;
-    QWidget* layer = _layer();
     const std::vector<QWidget*> order = controls();
-    QWidget* target = nullptr;
-    if (QWidget* panel = panel_of(lost, layer)) {
-        const auto same = std::find_if(order.begin(), order.end(), [panel](QWidget* c) { return panel->isAncestorOf(c); });
-        if (same != order.end()) target = *same;
-    }
-    if (!target) {
+    if (!lost || lost == screen_ || order.empty()) return false;
+    QWidget* layer = _layer();
+    QWidget* panel = panel_of(lost, layer);
+    auto on_panel = [panel](QWidget* c) { return panel && panel->isAncestorOf(c); };
+    auto target = std::find_if(order.begin(), order.end(), on_panel);
+    if (target == order.end()) {
         const auto place = reading_place(lost, layer);
-        const auto after = std::find_if(order.begin(), order.end(),
-                                        [&](QWidget* c) { return reading_place(c, layer) > place; });
-        if (after != order.end()) target = *after;
-        else if (!order.empty()) target = order.front();
+        target = std::find_if(order.begin(), order.end(), [&](QWidget* c) { return reading_place(c, layer) > place; });
     }
-    if (!target) return false;
-    target->setFocus(Qt::TabFocusReason);
-    if (QScrollArea* scroll = scroll_area_of(target, screen_)) scroll->ensureWidgetVisible(target);
+    QWidget* next = target != order.end() ? *target : order.front();
+    next->setFocus(Qt::TabFocusReason);
+    if (QScrollArea* scroll = scroll_area_of(next, screen_)) scroll->ensureWidgetVisible(next);
     return true;
 }
 

@@ -60,7 +60,8 @@ void reserve_lines(QLabel* label, int lines, double size, Qt::Alignment alignmen
     font.setPixelSize(scale::px(size));
     // Measured as the label measures a text of that many lines.
     const QString sample = QString("0\n").repeated(lines - 1) + "0";
-    label->setMinimumHeight(QFontMetrics(font).boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::TextWordWrap, sample).height());
+    const QRect room(0, 0, 1 << 16, 1 << 16);
+    label->setMinimumHeight(QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, sample).height());
     label->setAlignment(alignment);
 }
 

@@ -41,9 +41,7 @@ ModalDialog::ModalDialog(const Palette& palette, QWidget* parent)
     text_->setWordWrap(true);
     text_->setStyleSheet(QString("font-size: %1px;").arg(scale::px(40)));
     confirm_ = new QPushButton(panel);
-    confirm_->setObjectName("modal_confirm");
     cancel_ = new QPushButton(panel);
-    cancel_->setObjectName("modal_cancel");
     for (QPushButton* button : {confirm_, cancel_}) button->setMinimumHeight(scale::px(132));
     column->addWidget(text_);
     column->addWidget(confirm_);

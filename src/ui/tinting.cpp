@@ -26,8 +26,10 @@ void apply_tint(QWidget* widget, const Palette& palette, const Tint& tint) {
     QList<QWidget*> painted = widget->findChildren<QWidget*>();
     painted.prepend(widget);
     for (QWidget* control : painted) {
-        if (auto* own = dynamic_cast<Tintable*>(control)) own->set_tint(tint);
-        else if (auto* label = qobject_cast<QLabel*>(control)) tint_label(label, tint);
+        if (auto* own = dynamic_cast<Tintable*>(control))
+            own->set_tint(tint);
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            tint_label(label, tint);
     }
 }
 
