@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace dd {
 
+// Kept only at the size it is shown, so a large portrait costs no more than a small one.
 void IconLabel::set_image(const QImage& image) {
-    source_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    source_ = image.scaled(size() * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     _render();
 }
 
@@ -25,8 +28,7 @@ void IconLabel::set_tint(const Tint& tint) {
 
 void IconLabel::_render() {
     if (source_.isNull()) return;
-    const qreal density = devicePixelRatioF();
-    QImage image = source_.scaled(size() * density, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage image = source_;
     if (!tint_.is_none()) {
         // One table per channel: the tint is worked out 256 times, not once per pixel. Premultiplied channels
         // may not exceed alpha, so a brightening factor saturates at full colour.
@@ -47,8 +49,8 @@ void IconLabel::_render() {
             }
         }
     }
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(density);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(devicePixelRatioF());
     setPixmap(pixmap);
 }
 

@@ -1,11 +1,10 @@
-#include <QLabel>
 #include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "ui/labels.h"
 #include "ui/theme_builder.h"
-#include <QPushButton>
-
 #include "ui/tinting.h"
 
 namespace dd {
