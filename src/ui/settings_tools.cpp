@@ -8,7 +8,7 @@
 #include "ui/labels.h"
 #include "ui/main_screen.h"
 #include "ui/scale.h"
-#include "ui/tint_effect.h"
+#include "ui/tinting.h"
 
 namespace dd {
 
@@ -103,7 +103,7 @@ QWidget* SettingsTools::_transfer_grid() {
 
 void SettingsTools::show_notation(Notation notation) {
     for (const auto& [each, button] : notation_buttons_) {
-        apply_tint(button, each == notation ? MainScreen::SELECTED_PRESET_TINT : MainScreen::OTHER_PRESET_TINT);
+        apply_tint(button, palette_, each == notation ? MainScreen::SELECTED_PRESET_TINT : MainScreen::OTHER_PRESET_TINT);
         set_chosen(button, each == notation);
     }
 }
