@@ -18,7 +18,6 @@ public:
 
     // Marks the notation in force, as the preset bar marks its preset.
     void show_notation(Notation notation);
-    QPushButton* notation_button(Notation notation) const { return notation_buttons_.at(notation); }
 
 Q_SIGNALS:
     void notation_chosen(dd::Notation notation);

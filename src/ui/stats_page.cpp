@@ -44,12 +44,12 @@ StatsPage::StatsPage(const Palette& palette, std::size_t history_rows, QWidget* 
     column->addWidget(no_history_);
     column->addWidget(_history_table(history_rows));
 
-    back_ = new QPushButton("Back", this);
-    back_->setObjectName("stats_back");
-    back_->setMinimumHeight(scale::px(132));
-    back_->setFocusPolicy(Qt::TabFocus);
-    connect(back_, &QPushButton::clicked, this, &StatsPage::back_requested);
-    column->addWidget(back_);
+    auto* back = new QPushButton("Back", this);
+    back->setObjectName("stats_back");
+    back->setMinimumHeight(scale::px(132));
+    back->setFocusPolicy(Qt::TabFocus);
+    connect(back, &QPushButton::clicked, this, &StatsPage::back_requested);
+    column->addWidget(back);
 }
 
 QWidget* StatsPage::_lines_grid(std::size_t count) {

@@ -6,7 +6,6 @@
 #include "ui/models/stats_model.h"
 
 class QLabel;
-class QPushButton;
 class QVBoxLayout;
 
 namespace dd {
@@ -21,7 +20,6 @@ public:
     StatsPage(const Palette& palette, std::size_t history_rows, QWidget* parent);
 
     void show_view(const StatsView& view);
-    QPushButton* back_button() const { return back_; }
     CoresChart* chart() const { return chart_; }
     // The labels of the lines and of the table's rows that show now, in reading order.
     QStringList shown_texts() const;
@@ -44,7 +42,6 @@ private:
     QWidget* table_ = nullptr;
     QLabel* no_history_ = nullptr;
     CoresChart* chart_ = nullptr;
-    QPushButton* back_ = nullptr;
 };
 
 }  // namespace dd
