@@ -72,6 +72,13 @@ SaveSystem::SaveSystem(const Environment& environment, const Clock& clock)
     fs::create_directories(directory_, error);
 }
 
+// Removing a folder fails, and so keeps it, while anything is inside.
+SaveSystem::~SaveSystem() {
+    if (!test_mode_) return;
+    std::error_code error;
+    if (fs::remove(directory_, error)) fs::remove(directory_.parent_path(), error);
+}
+
 bool SaveSystem::save_text(const std::string& content) {
     if (!_write_verified(tmp_path(), content)) return false;
     if (file_exists(save_path())) {

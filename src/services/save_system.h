@@ -26,6 +26,10 @@ class SaveSystem {
 public:
     // Decides isolated mode and creates the save directory; a failure shows later as failed writes.
     SaveSystem(const Environment& environment, const Clock& clock);
+    // An isolated session that saved nothing leaves no folder behind in the player's data directory.
+    ~SaveSystem();
+    SaveSystem(const SaveSystem&) = delete;
+    SaveSystem& operator=(const SaveSystem&) = delete;
 
     const std::filesystem::path& directory() const { return directory_; }
     bool test_mode() const { return test_mode_; }
