@@ -27,8 +27,9 @@ int run_check(Arguments arguments, std::ostream& out, std::ostream& err) {
 const Subcommand CHECK_COMMAND{
     .name = "check",
     .usage = "check [--content DIR]",
-    .summary = "Loads the content as the game does, prints every content error and warning (one a line) and exits "
-               "0 when the content is playable, 1 when not.",
+    .summary = "Loads the content as the game does, prints every content error and warning (one a line), or one "
+               "line with the counts loaded when there are none, and exits 0 when the content is playable, 1 when "
+               "not.",
     .run = run_check,
 };
 

@@ -41,6 +41,7 @@ void print_line(std::ostream& out, const Json& line) {
 struct RunSetup {
     SessionOptions session;
     std::optional<std::ifstream> script;  // absent: standard input
+    bool remove_data_dir = false;         // the driver made the data folder, and --keep was not given
 };
 
 std::variant<RunSetup, std::string> setup_from(const ParsedArguments& options) {
@@ -71,6 +72,7 @@ std::variant<RunSetup, std::string> setup_from(const ParsedArguments& options) {
         const auto fresh = fresh_data_dir();
         if (!fresh) return std::string("No temporary data folder could be made; give one with --data-dir.");
         setup.session.data_dir = *fresh;
+        setup.remove_data_dir = !options.flags.contains("--keep");
     }
 
     setup.session.test = options.flags.contains("--test");
@@ -89,7 +91,8 @@ int drive(SimSession& session, std::istream& script, std::ostream& out) {
 
 int run_run(Arguments arguments, std::ostream& out, std::ostream& err) {
     const auto parsed = parse_arguments(
-        arguments, {.value_options = {"--content", "--data-dir", "--now"}, .flag_options = {"--test"}, .max_positional = 1});
+        arguments,
+        {.value_options = {"--content", "--data-dir", "--now"}, .flag_options = {"--test", "--keep"}, .max_positional = 1});
     if (const auto* reason = std::get_if<std::string>(&parsed)) {
         err << *reason << '\n';
         return EXIT_BAD_ARGUMENTS;
@@ -106,18 +109,27 @@ int run_run(Arguments arguments, std::ostream& out, std::ostream& err) {
         return EXIT_BAD_ARGUMENTS;
     }
     RunSetup& run = std::get<RunSetup>(setup);
-    SimSession session(run.session);
-    return drive(session, run.script ? static_cast<std::istream&>(*run.script) : std::cin, out);
+    const int code = [&] {
+        SimSession session(run.session);
+        return drive(session, run.script ? static_cast<std::istream&>(*run.script) : std::cin, out);
+    }();
+    // Only after the services are gone: the game saves into the folder until its last moment.
+    if (run.remove_data_dir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(run.session.data_dir, ignored);
+    }
+    return code;
 }
 
 }  // namespace
 
 const Subcommand RUN_COMMAND{
     .name = "run",
-    .usage = "run [--content DIR] [--data-dir DIR] [--now UNIX] [--test] [SCRIPT]",
+    .usage = "run [--content DIR] [--data-dir DIR] [--now UNIX] [--test] [--keep] [SCRIPT]",
     .summary = "Starts the game's services on a fake clock (the wall clock at --now, default the real time) and a "
-               "fresh temporary data folder unless --data-dir is given, prints a boot line, then answers each JSON "
-               "command of SCRIPT or standard input with one JSON line. --test starts in isolated mode.",
+               "fresh temporary data folder unless --data-dir is given, prints a boot line naming it, then answers "
+               "each JSON command of SCRIPT or standard input with one JSON line. The temporary folder is removed "
+               "at the end unless --keep is given. --test starts in isolated mode.",
     .run = run_run,
 };
 

@@ -272,15 +272,25 @@ TEST_F(SimTest, DisplayAndDurationTexts) {
     EXPECT_EQ(run.lines[4]["result"], "1m 30s");
 }
 
+// Without --data-dir the driver plays in a temporary folder of its own, which the boot line names and which is
+// gone after the run unless --keep asks for it.
 TEST_F(SimTest, ScriptFileGivenByPathAndAFreshDataFolderWithoutOne) {
     const std::filesystem::path script_path = data_dir / "script.jsonl";
-    std::ofstream(script_path) << script({cmd("state")});
-    const SimRun run = run_sim({"run", "--content", DD_SOURCE_DIR, script_path.string()});
-    ASSERT_EQ(run.lines.size(), 2u) << run.output;
-    const std::filesystem::path fresh = run.lines[0]["data_dir"].get<std::string>();
-    EXPECT_NE(fresh, data_dir);
-    EXPECT_TRUE(std::filesystem::exists(fresh / "save.json"));
-    std::filesystem::remove_all(fresh);
+    std::ofstream(script_path) << script({cmd("save"), cmd("state")});
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "--keep" : "without --keep");
+        std::vector<std::string> arguments = {"run", "--content", DD_SOURCE_DIR, script_path.string()};
+        if (keep) arguments.insert(arguments.begin() + 1, "--keep");
+        const SimRun run = run_sim(arguments);
+        ASSERT_EQ(run.lines.size(), 3u) << run.output;
+        EXPECT_EQ(run.lines[1]["result"], true);
+        const std::filesystem::path fresh = run.lines[0]["data_dir"].get<std::string>();
+        EXPECT_NE(fresh, data_dir);
+        EXPECT_EQ(std::filesystem::exists(fresh / "save.json"), keep);
+        EXPECT_EQ(std::filesystem::exists(fresh), keep);
+        std::filesystem::remove_all(fresh);
+    }
+    EXPECT_TRUE(std::filesystem::exists(script_path));
 }
 
 }  // namespace
