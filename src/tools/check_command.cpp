@@ -4,6 +4,7 @@
 
 #include "tools/arguments.h"
 #include "tools/content_root.h"
+#include "tools/help_text.h"
 
 namespace dd::sim {
 namespace {
@@ -16,7 +17,8 @@ int run_check(Arguments arguments, std::ostream& out, std::ostream& err) {
     }
     const auto& options = std::get<ParsedArguments>(parsed);
     if (options.help) {
-        out << "usage: dustmarch-sim " << CHECK_COMMAND.usage << '\n' << CHECK_COMMAND.summary << '\n';
+        out << "usage: dustmarch-sim " << CHECK_COMMAND.usage << '\n' << wrapped(CHECK_COMMAND.summary)
+            << "  --content DIR    the content root (default: " << content_root(std::nullopt).string() << ")\n";
         return 0;
     }
     return checked_content(content_root(options.option("--content")), true, out, err);

@@ -11,6 +11,7 @@
 #include "tools/command_table.h"
 #include "tools/content_root.h"
 #include "tools/fresh_data_dir.h"
+#include "tools/help_text.h"
 #include "tools/sim_session.h"
 
 namespace dd::sim {
@@ -99,7 +100,15 @@ int run_run(Arguments arguments, std::ostream& out, std::ostream& err) {
     }
     const auto& options = std::get<ParsedArguments>(parsed);
     if (options.help) {
-        out << "usage: dustmarch-sim " << RUN_COMMAND.usage << '\n' << RUN_COMMAND.summary << "\n\ncommands:\n"
+        out << "usage: dustmarch-sim " << RUN_COMMAND.usage << '\n' << wrapped(RUN_COMMAND.summary)
+            << "  --content DIR    the content root (default: " << content_root(std::nullopt).string() << ")\n"
+            << "  --data-dir DIR   the save folder (default: a fresh temporary folder, removed at the end)\n"
+               "  --now UNIX       the wall clock at boot in whole Unix seconds (default: the real time)\n"
+               "  --test           isolated mode, as EMBERVALE_TEST=1 does: the saves go to a fresh folder under\n"
+               "                   test_sessions/ of the save folder, and the game never runs by itself\n"
+               "  --keep           keeps the temporary folder\n"
+               "  SCRIPT           the file of commands, one JSON object a line (default, or -: standard input)\n"
+               "\ncommands:\n"
             << command_reference();
         return 0;
     }
@@ -126,10 +135,8 @@ int run_run(Arguments arguments, std::ostream& out, std::ostream& err) {
 const Subcommand RUN_COMMAND{
     .name = "run",
     .usage = "run [--content DIR] [--data-dir DIR] [--now UNIX] [--test] [--keep] [SCRIPT]",
-    .summary = "Starts the game's services on a fake clock (the wall clock at --now, default the real time) and a "
-               "fresh temporary data folder unless --data-dir is given, prints a boot line naming it, then answers "
-               "each JSON command of SCRIPT or standard input with one JSON line. The temporary folder is removed "
-               "at the end unless --keep is given. --test starts in isolated mode.",
+    .summary = "Starts the game's services on a fake clock and a recording mixer, prints a boot line naming the "
+               "save folder, then answers each JSON command of SCRIPT or standard input with one JSON line.",
     .run = run_run,
 };
 
