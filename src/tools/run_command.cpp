@@ -12,6 +12,7 @@
 #include "tools/content_root.h"
 #include "tools/fresh_data_dir.h"
 #include "tools/help_text.h"
+#include "tools/interrupt.h"
 #include "tools/sim_session.h"
 
 namespace dd::sim {
@@ -81,13 +82,14 @@ std::variant<RunSetup, std::string> setup_from(const ParsedArguments& options) {
     return setup;
 }
 
+// 0 at the end of the input or after a close that quits; 128 and the signal's number when one ended the run.
 int drive(SimSession& session, std::istream& script, std::ostream& out) {
     print_line(out, session.boot());
     std::string line;
-    while (!session.quit_requested() && std::getline(script, line)) {
+    while (!session.quit_requested() && !interrupting_signal() && std::getline(script, line)) {
         if (const auto answer = session.answer(line)) print_line(out, *answer);
     }
-    return 0;
+    return interrupting_signal() ? 128 + interrupting_signal() : 0;
 }
 
 int run_run(Arguments arguments, std::ostream& out, std::ostream& err) {
@@ -118,6 +120,7 @@ int run_run(Arguments arguments, std::ostream& out, std::ostream& err) {
         return EXIT_BAD_ARGUMENTS;
     }
     RunSetup& run = std::get<RunSetup>(setup);
+    end_input_on_interrupt();
     const int code = [&] {
         SimSession session(run.session);
         return drive(session, run.script ? static_cast<std::istream&>(*run.script) : std::cin, out);

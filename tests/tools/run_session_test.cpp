@@ -1,9 +1,13 @@
 // dustmarch-sim run, end to end on the shipped content: the boot line, answers and what each command caused.
 #include <gmock/gmock.h>
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 
 #include "tools/sim_process.h"
 
@@ -291,6 +295,41 @@ TEST_F(SimTest, ScriptFileGivenByPathAndAFreshDataFolderWithoutOne) {
         std::filesystem::remove_all(fresh);
     }
     EXPECT_TRUE(std::filesystem::exists(script_path));
+}
+
+// Ctrl-C while the driver waits for a command ends the run as the end of the input would, temporary folder and all.
+TEST(SimInterrupt, CtrlCWhileWaitingForInputStillRemovesTheTemporaryFolder) {
+    int input[2];
+    int output[2];
+    ASSERT_EQ(::pipe(input), 0);
+    ASSERT_EQ(::pipe(output), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(input[0], STDIN_FILENO);
+        ::dup2(output[1], STDOUT_FILENO);
+        ::close(input[1]);
+        ::close(output[0]);
+        ::execl(DD_SIM_PATH, DD_SIM_PATH, "run", "--content", DD_SOURCE_DIR, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(input[0]);
+    ::close(output[1]);
+    std::string boot_line;
+    char c = 0;
+    while (::read(output[0], &c, 1) == 1 && c != '\n') boot_line += c;
+    const Json boot = Json::parse(boot_line, nullptr, false);
+    ASSERT_TRUE(boot.contains("data_dir")) << boot_line;
+    const std::filesystem::path folder = boot["data_dir"].get<std::string>();
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    ::kill(child, SIGINT);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(input[1]);
+    ::close(output[0]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGINT);
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 }  // namespace
