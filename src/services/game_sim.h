@@ -135,6 +135,9 @@ public:
     void boot_from_disk();
     void on_lifecycle(LifecycleEvent event);
     void _append_note(const std::string& text);
+    void _credit_unreported_gap(double step);
+    void _credit_absence(std::int64_t seconds);
+    void _mark_wall();
 
     // ---- buying ventures ----
     BuyQuote quote_buy(const std::string& business_id) const;
@@ -225,6 +228,9 @@ private:
 
     double _autosave_elapsed = 0.0;  // real seconds towards the next autosave
     bool _backgrounded = false;      // between a going-to-background event and the next return
+    // The wall clock when time was last accounted for, and the frame time production has credited since.
+    std::optional<std::int64_t> _wall_mark;
+    double _frame_seconds_since_mark = 0.0;
 };
 
 }  // namespace dd

@@ -9,6 +9,8 @@ namespace dd {
 namespace {
 
 constexpr const char* WHITE_SPACE = " \t\n\r\f\v";
+// The wall clock ticks in whole seconds; a gap within this of the frames' own time is no gap.
+constexpr double UNREPORTED_GAP_SECONDS = 5.0;
 
 bool goes_to_background(LifecycleEvent event) {
     return event == LifecycleEvent::app_paused || event == LifecycleEvent::window_focus_lost ||
@@ -47,6 +49,7 @@ void GameSim::boot_from_disk() {
         _append_note(_config().error_banner());
         save_now();
         simulation_enabled = true;
+        _mark_wall();
         return;
     }
 
@@ -59,6 +62,7 @@ void GameSim::boot_from_disk() {
     save_now();
     simulation_enabled = true;
     ready_for_play = true;
+    _mark_wall();
 }
 
 void GameSim::_append_note(const std::string& text) {
@@ -75,15 +79,45 @@ void GameSim::_append_note(const std::string& text) {
 
 void GameSim::frame(double delta) {
     if (!simulation_enabled || !ready_for_play) return;
-    // A long frame (a stall, a debugger) credits one second; offline time covers real absences.
+    // A long frame (a stall, a debugger) produces for one second; the rest of its time is a gap below.
     const double step = std::min(delta, 1.0);
+    _credit_unreported_gap(step);
     if (step > 0.0) tick(step);
     // The autosave counts real time, the whole frame; a frame time that is not a time counts nothing.
     if (std::isfinite(delta) && delta > 0.0) _autosave_elapsed += delta;
     if (_autosave_elapsed >= _config().economy.autosave_seconds) {
         _autosave_elapsed = 0.0;
         save_now();
+        _mark_wall();
     }
+}
+
+// Wall time beyond the frames' own that no event reported (a stopped process, a frame held back, a machine
+// asleep while the monotonic clock stood still) is credited as an absence, as if focus had been lost and
+// regained then. A clock set back credits nothing; every credit moves the mark, so no time counts twice.
+void GameSim::_credit_unreported_gap(double step) {
+    if (!_wall_mark) {
+        _mark_wall();
+        return;
+    }
+    if (std::isfinite(step) && step > 0.0) _frame_seconds_since_mark += step;
+    const double gap = static_cast<double>(_clock().unix_seconds() - *_wall_mark) - _frame_seconds_since_mark;
+    if (gap < -UNREPORTED_GAP_SECONDS) _mark_wall();
+    if (gap > UNREPORTED_GAP_SECONDS) _credit_absence(std::llround(gap));
+}
+
+// Credits an absence the way a return from the background does: report, save, and the summary when it asks.
+void GameSim::_credit_absence(std::int64_t seconds) {
+    const OfflineReport report = apply_elapsed(seconds);
+    last_offline_report = report;
+    save_now();
+    _mark_wall();
+    if (report.should_popup) offline_ready.emit(report);
+}
+
+void GameSim::_mark_wall() {
+    _wall_mark = _clock().unix_seconds();
+    _frame_seconds_since_mark = 0.0;
 }
 
 void GameSim::on_lifecycle(LifecycleEvent event) {
@@ -104,10 +138,7 @@ void GameSim::on_lifecycle(LifecycleEvent event) {
 
     if (!_backgrounded) return;
     _backgrounded = false;
-    const OfflineReport report = apply_elapsed(_clock().unix_seconds() - last_active);
-    last_offline_report = report;
-    save_now();
-    if (report.should_popup) offline_ready.emit(report);
+    _credit_absence(_clock().unix_seconds() - last_active);
 }
 
 }  // namespace dd

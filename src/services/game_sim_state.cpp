@@ -131,7 +131,8 @@ void GameSim::_apply_loaded(const SaveRecord& data) {
     hired_managers.clear();
     manager_extras.clear();
     for (const std::string& id : data.managers) _restore_manager(id);
-    for (const std::string& id : data.manager_extras) append_unique(manager_extras, id);
+    // A manager the catalogue lists again (after a start with a missing managers file) is hired again.
+    for (const std::string& id : data.manager_extras) _restore_manager(id);
 
     // An automated venture counts its foreman as hired even when the managers list lacked it.
     for (const BusinessRuntime& runtime : runtimes) {
