@@ -1,11 +1,12 @@
 #pragma once
-// The game's four services for one balance run: the real rules, saves in a throwaway folder, a clock moved by hand
-// and no sound. The folder is removed when the world ends.
+// The game's four services for one balance run: the real rules, saves through the real store and codec but held in
+// memory, a clock moved by hand and no sound.
 #include <cstdint>
 #include <filesystem>
 
 #include "platform/environment.h"
 #include "platform/manual_clock.h"
+#include "platform/memory_file_system.h"
 #include "platform/silent_mixer.h"
 #include "services/config_db.h"
 #include "services/game_sim.h"
@@ -18,7 +19,6 @@ class BalanceWorld {
 public:
     // Loads the content and boots a new game in normal mode, so saving and the offline rules run as for a player.
     explicit BalanceWorld(const std::filesystem::path& content_root);
-    ~BalanceWorld();
     BalanceWorld(const BalanceWorld&) = delete;
     BalanceWorld& operator=(const BalanceWorld&) = delete;
 
@@ -28,9 +28,10 @@ public:
     ConfigDatabase config;
 
 private:
-    static std::filesystem::path fresh_data_dir();
     const FixedEnvironment& loaded_environment();
     FixedEnvironment environment_;
+    // A run saves thousands of times; on a disk the synced renames would take most of its time.
+    MemoryFileSystem files_;
 
 public:
     SaveSystem saves;
