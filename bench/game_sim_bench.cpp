@@ -12,6 +12,7 @@
 #include "platform/silent_mixer.h"
 #include "services/config_db.h"
 #include "services/game_sim.h"
+#include "services/record_edit.h"
 #include "services/save_system.h"
 #include "services/sound_board.h"
 
@@ -38,12 +39,15 @@ struct RichGame {
           sound(mixer, clock),
           game(config, saves, sound, clock) {
         game.start_new_game();
-        for (const UpgradeRecord& upgrade : config.upgrades) game.purchased.insert(upgrade.id);
-        for (const ManagerRecord& manager : config.managers) game.hired_managers.insert(manager.id);
-        for (BusinessRuntime& runtime : game.runtimes) {
-            runtime.owned = runtime.bought = BigNum::from_int(1000);
-            runtime.has_manager = runtime.running = true;
-        }
+        edit_as_record(game, [this](SaveRecord& record) {
+            for (const UpgradeRecord& upgrade : config.upgrades) record.upgrades.push_back(upgrade.id);
+            for (const ManagerRecord& manager : config.managers) record.managers.push_back(manager.id);
+            for (const BusinessRecord& business : config.businesses) {
+                SaveBusiness& runtime = venture_entry(record, business.id);
+                runtime.owned = runtime.bought = BigNum::from_int(1000);
+                runtime.has_manager = runtime.running = true;
+            }
+        });
     }
     ~RichGame() {
         std::error_code ignored;
@@ -103,8 +107,8 @@ BENCHMARK(BM_CycleReturnEveryVenture);
 
 void BM_PricesEveryVenture(benchmark::State& state) {
     ask_every_venture(state, [](const GameSim& game, const std::string& id) {
-        benchmark::DoNotOptimize(game._unit_cost(id));
-        benchmark::DoNotOptimize(game._copy_unit_cost(id));
+        benchmark::DoNotOptimize(game.unit_cost(id));
+        benchmark::DoNotOptimize(game.copy_unit_cost(id));
         benchmark::DoNotOptimize(game.return_per_copy(id));
     });
 }
@@ -117,8 +121,8 @@ void BM_FullPassOverTheChain(benchmark::State& state) {
         benchmark::DoNotOptimize(game.cycle_duration(id));
         benchmark::DoNotOptimize(game.cycle_payout(id));
         benchmark::DoNotOptimize(game.cycle_return(id, 1));
-        benchmark::DoNotOptimize(game._unit_cost(id));
-        benchmark::DoNotOptimize(game._copy_unit_cost(id));
+        benchmark::DoNotOptimize(game.unit_cost(id));
+        benchmark::DoNotOptimize(game.copy_unit_cost(id));
         benchmark::DoNotOptimize(game.next_milestone(id));
         benchmark::DoNotOptimize(game.reward_text(id, game.cycle_payout(id), game.cycle_return(id, 1)));
     });

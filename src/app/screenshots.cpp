@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/screen_rig.h"
+#include "services/record_edit.h"
 #include "ui/modal_dialog.h"
 
 namespace {
@@ -79,8 +80,9 @@ void mid_game(Shots& shots) {
     rig.screen()._show_page(dd::MainScreen::VENTURES);
     rig.game().set_buy_preset(-1);
     rig.screen()._refresh_all();
-    rig.game().caps = dd::BigNum();
-    if (!rig.game().runtimes.empty()) rig.game().try_buy(rig.game().runtimes[0].id);  // refused: a "bad" notice
+    dd::edit_as_record(rig.game(), [](dd::SaveRecord& record) { record.caps = dd::BigNum(); });
+    const dd::RuntimeTable& runtimes = rig.game().state().runtimes;
+    if (!runtimes.empty()) rig.game().try_buy(runtimes[0].id);  // refused: a "bad" notice
     rig.frame(0.05);
     shots.take(rig, "08-toast-and-max");
     rig.screen()._ask_reset();
@@ -93,8 +95,10 @@ void row_pages(Shots& shots) {
     dd::ScreenRig rig(shots.content, shots.fresh_data("rows"));
     dd::GameSim& game = rig.game();
     dd::play_mid_game(game);
-    for (const char* bought : {"scrap_yard_revenue_1", "scrap_yard_speed_1", "water_stand_revenue_1", "seed_fund"})
-        game.purchased.insert(bought);
+    dd::edit_as_record(game, [](dd::SaveRecord& record) {
+        for (const char* bought : {"scrap_yard_revenue_1", "scrap_yard_speed_1", "water_stand_revenue_1", "seed_fund"})
+            record.upgrades.emplace_back(bought);
+    });
     rig.screen().show();
     rig.open();
     rig.pass_splash();

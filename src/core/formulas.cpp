@@ -14,6 +14,9 @@ constexpr double MAX_CYCLES_PER_STEP = 1e12;
 
 bool positive(const std::optional<BigNum>& value) { return value && !value->is_zero() && !value->is_negative(); }
 
+// Below this a balance is dust: a remainder of rounding, never money the player could see.
+constexpr double DUST_LOG10 = -6.0;
+
 // A milestone threshold truncated to a whole number, saturating at the ends of the integer range;
 // entries that are not numbers have none.
 std::optional<std::int64_t> threshold_at(const Json& thresholds, std::size_t index) {
@@ -27,6 +30,12 @@ std::optional<std::int64_t> threshold_at(const Json& thresholds, std::size_t ind
 std::size_t list_size(const Json& list) { return list.is_array() ? list.size() : 0; }
 
 }  // namespace
+
+BigNum Formulas::scrubbed(const std::optional<BigNum>& balance) {
+    if (!balance.has_value() || balance->is_negative()) return BigNum();
+    if (!balance->is_zero() && balance->log10_value() < DUST_LOG10) return BigNum();
+    return *balance;
+}
 
 BigNum Formulas::flat_cost(const std::optional<BigNum>& base, std::int64_t qty) {
     if (!positive(base) || qty <= 0) return BigNum::zero();

@@ -25,6 +25,9 @@ struct Formulas {
     static std::int64_t max_flat(const std::optional<BigNum>& base, const std::optional<BigNum>& money,
                                  std::int64_t search_cap);
 
+    // A balance after a payment: a negative one or dust (a remainder of rounding no player could see) is zero.
+    static BigNum scrubbed(const std::optional<BigNum>& balance);
+
     // Seconds per cycle, never below the floor and 1e18 for a cycle that practically never completes.
     static double cycle_duration(double base_duration, double speed_mult, double min_duration,
                                  const BigNum& owned = BigNum::one(), double scale = 0.0);

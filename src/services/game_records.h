@@ -29,6 +29,13 @@ struct BuyQuote {
     std::string venture_id;  // the previous venture, whose copies are spent; "" for the first
 };
 
+// One cycle of a venture: how long it takes, the caps it pays and the copies it returns to the previous venture.
+struct CycleYield {
+    double duration = 0.0;
+    BigNum payout;
+    BigNum returned;
+};
+
 // What a prestige reset would bring now.
 struct PrestigePreview {
     BigNum gain;

@@ -10,9 +10,6 @@ namespace dd {
 
 namespace {
 
-// Below this a balance is dust: a remainder of rounding, never money the player could see.
-constexpr double DUST_LOG10 = -6.0;
-
 bool is_cores(const std::string& currency) { return currency == "cores"; }
 bool is_caps(const std::string& currency) { return currency == "caps" || currency.empty(); }
 
@@ -21,12 +18,12 @@ bool is_caps(const std::string& currency) { return currency == "caps" || currenc
 BuyQuote GameSim::quote_buy(const std::string& business_id) const {
     BuyQuote quote;
     quote.venture_id = previous_id(business_id);
-    const BusinessRuntime* runtime = runtimes.find(business_id);
+    const BusinessRuntime* runtime = state_.runtimes.find(business_id);
     if (runtime == nullptr) return quote;
 
     const bool pays_copies = !quote.venture_id.empty();
-    const BigNum base = _unit_cost(business_id);
-    const BigNum copy_unit = pays_copies ? _copy_unit_cost(business_id) : BigNum();
+    const BigNum base = unit_cost(business_id);
+    const BigNum copy_unit = pays_copies ? copy_unit_cost(business_id) : BigNum();
     if (!is_unlocked(business_id)) {
         quote.reason = "locked";
         quote.cost = base;
@@ -34,11 +31,11 @@ BuyQuote GameSim::quote_buy(const std::string& business_id) const {
         return quote;
     }
 
-    const BusinessRuntime* previous = runtimes.find(quote.venture_id);
-    const std::int64_t search = _config().economy.max_buy_search;
-    std::int64_t qty = buy_preset;
-    if (buy_preset < 0) {
-        qty = Formulas::max_flat(base, caps, search);
+    const BusinessRuntime* previous = state_.runtimes.find(quote.venture_id);
+    const std::int64_t search = config_.economy.max_buy_search;
+    std::int64_t qty = state_.buy_preset;
+    if (state_.buy_preset < 0) {
+        qty = Formulas::max_flat(base, state_.caps, search);
         if (pays_copies) {
             const BigNum held = previous != nullptr ? previous->owned : BigNum();
             qty = std::min(qty, Formulas::max_flat(copy_unit, held, search));
@@ -64,10 +61,10 @@ BuyQuote GameSim::quote_buy(const std::string& business_id) const {
 
 std::string GameSim::_price_gap(const std::optional<BigNum>& cost, const std::string& venture_id,
                                 const std::optional<BigNum>& venture_cost) const {
-    const bool caps_short = cost.has_value() && !caps.gte(*cost);
+    const bool caps_short = cost.has_value() && !state_.caps.gte(*cost);
     bool copies_short = false;
     if (!venture_id.empty() && venture_cost.has_value() && !venture_cost->is_zero()) {
-        const BusinessRuntime* previous = runtimes.find(venture_id);
+        const BusinessRuntime* previous = state_.runtimes.find(venture_id);
         copies_short = previous == nullptr || !previous->owned.gte(*venture_cost);
     }
     if (caps_short && copies_short) return "both";
@@ -78,10 +75,10 @@ std::string GameSim::_price_gap(const std::optional<BigNum>& cost, const std::st
 
 std::string GameSim::_short_price_notice(const BuyQuote& quote) const {
     if (quote.gap == "both") {
-        return fmt::sprintf("Not enough %s and %s.", _currency_label("caps"), _currency_label(quote.venture_id));
+        return fmt::sprintf("Not enough %s and %s.", currency_label("caps"), currency_label(quote.venture_id));
     }
-    if (quote.gap == "venture") return fmt::sprintf("Not enough %s.", _currency_label(quote.venture_id));
-    return fmt::sprintf("Not enough %s.", _currency_label("caps"));
+    if (quote.gap == "venture") return fmt::sprintf("Not enough %s.", currency_label(quote.venture_id));
+    return fmt::sprintf("Not enough %s.", currency_label("caps"));
 }
 
 bool GameSim::try_buy(const std::string& business_id) {
@@ -94,12 +91,12 @@ bool GameSim::try_buy(const std::string& business_id) {
 
     const double before = milestone_multiplier(business_id);
     _pay("caps", quote.cost);
-    if (BusinessRuntime* previous = runtimes.find(quote.venture_id)) {
+    if (BusinessRuntime* previous = state_.runtimes.find(quote.venture_id)) {
         // Spending takes whole copies and never lowers `bought`, which keeps this venture unlocked.
         const BigNum left = previous->owned.sub(quote.venture_cost).floored();
         previous->owned = left.is_negative() ? BigNum() : left;
     }
-    BusinessRuntime& runtime = *runtimes.find(business_id);
+    BusinessRuntime& runtime = *state_.runtimes.find(business_id);
     const BigNum added = BigNum::from_int(quote.qty);
     runtime.owned = runtime.owned.add(added);
     runtime.bought = runtime.bought.add(added);
@@ -125,8 +122,8 @@ bool GameSim::can_pay(const std::string& currency, const std::optional<BigNum>& 
 }
 
 BigNum GameSim::_balance(const std::string& currency) const {
-    if (is_cores(currency)) return cores;
-    if (is_caps(currency)) return caps;
+    if (is_cores(currency)) return state_.cores;
+    if (is_caps(currency)) return state_.caps;
     return BigNum();
 }
 
@@ -138,17 +135,11 @@ void GameSim::_pay(const std::string& currency, const BigNum& cost) {
     }
 }
 
-void GameSim::_spend_caps(const BigNum& cost) { caps = _scrub(caps.sub(cost)); }
+void GameSim::_spend_caps(const BigNum& cost) { state_.caps = Formulas::scrubbed(state_.caps.sub(cost)); }
 
 void GameSim::_spend_cores(const BigNum& cost) {
-    cores = _scrub(cores.sub(cost));
-    cores_spent = cores_spent.add(cost);
-}
-
-BigNum GameSim::_scrub(const std::optional<BigNum>& value) {
-    if (!value.has_value() || value->is_negative()) return BigNum();
-    if (!value->is_zero() && value->log10_value() < DUST_LOG10) return BigNum();
-    return *value;
+    state_.cores = Formulas::scrubbed(state_.cores.sub(cost));
+    state_.cores_spent = state_.cores_spent.add(cost);
 }
 
 }  // namespace dd

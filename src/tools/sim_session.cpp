@@ -50,10 +50,10 @@ Json SimSession::boot() {
     Json line{{"event", "boot"},
               {"data_dir", environment_.data_dir.string()},
               {"save_dir", saves_->directory().string()},
-              {"ready_for_play", game_->ready_for_play},
-              {"simulation_enabled", game_->simulation_enabled},
-              {"test_mode", game_->test_mode},
-              {"startup_note", game_->startup_note}};
+              {"ready_for_play", game_->state().ready_for_play},
+              {"simulation_enabled", game_->state().simulation_enabled},
+              {"test_mode", game_->state().test_mode},
+              {"startup_note", game_->state().startup_note}};
     _take_events(line);
     return line;
 }

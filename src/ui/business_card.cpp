@@ -140,7 +140,7 @@ void BusinessCard::_apply_icon(const std::string& path) {
     // The catalogue never changes, so one attempt per path is enough: no file lookups every frame.
     if (!_icon->pixmap().isNull() || path.empty() || path == icon_tried_) return;
     icon_tried_ = path;
-    const QImage image = load_content_image(game_._config(), path, _icon->size());
+    const QImage image = load_content_image(game_.config(), path, _icon->size());
     if (image.isNull()) return;
     _icon->setPixmap(QPixmap::fromImage(image).scaled(_icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

@@ -34,9 +34,9 @@ void MainScreen::_on_offline(const OfflineReport& report) {
 
 void MainScreen::_on_splash_dismissed() {
     _splash = nullptr;
-    if (game_.startup_note.empty()) return;
-    _open_modal(QString::fromStdString(game_.startup_note), "Continue", QString(),
-                [this] { game_.startup_note.clear(); });
+    if (game_.state().startup_note.empty()) return;
+    _open_modal(QString::fromStdString(game_.state().startup_note), "Continue", QString(),
+                [this] { game_.acknowledge_startup_note(); });
 }
 
 void MainScreen::_ask_prestige() {

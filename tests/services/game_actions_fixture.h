@@ -42,8 +42,10 @@ protected:
     }
     // Gives a venture copies as if they had been bought this run.
     void own(const std::string& business_id, std::int64_t copies) {
-        venture(business_id).owned = BigNum::from_int(copies);
-        venture(business_id).bought = BigNum::from_int(copies);
+        set_up([&](SaveRecord& r) {
+            venture_entry(r, business_id).owned = BigNum::from_int(copies);
+            venture_entry(r, business_id).bought = BigNum::from_int(copies);
+        });
     }
 
     const std::vector<Notice>& notices() const { return world->notices; }

@@ -17,6 +17,7 @@
 #include "platform/recording_mixer.h"
 #include "services/config_db.h"
 #include "services/game_sim.h"
+#include "services/record_edit.h"
 #include "services/save_system.h"
 #include "services/sound_board.h"
 
@@ -126,7 +127,12 @@ protected:
     }
 
     GameSim& game() { return world->game; }
-    BusinessRuntime& venture(const std::string& id) { return *world->game.runtimes.find(id); }
+    const BusinessRuntime& venture(const std::string& id) { return *world->game.state().runtimes.find(id); }
+    // Sets up a state the way a save holding it would: the game's own record, changed, loaded back.
+    template <typename Change>
+    void set_up(Change&& change) {
+        edit_as_record(game(), std::forward<Change>(change));
+    }
 
     std::string read_file(const std::string& name) const {
         std::ifstream in(data_dir / name, std::ios::binary);

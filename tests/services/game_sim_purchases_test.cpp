@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/formulas.h"
 #include "services/game_actions_fixture.h"
 
 namespace dd::testing {
@@ -18,10 +19,10 @@ using BuyTest = ActionsTest;
 
 TEST_F(BuyTest, NewGameBuysItsOneScrapYardOnlyWithTheMaximum) {
     new_game(shipped_content());
-    game().buy_preset = 10;
+    set_up([&](SaveRecord& r) { r.settings.buy_preset = 10; });
 
     EXPECT_FALSE(game().try_buy("scrap_yard"));
-    EXPECT_TRUE(is_amount(game().caps, 4));
+    EXPECT_TRUE(is_amount(game().state().caps, 4));
     EXPECT_TRUE(venture("scrap_yard").owned.is_zero());
     EXPECT_THAT(sounds(), ElementsAre("deny"));
     EXPECT_THAT(notices(), ElementsAre(Notice{"Not enough Caps.", "bad"}));
@@ -29,7 +30,7 @@ TEST_F(BuyTest, NewGameBuysItsOneScrapYardOnlyWithTheMaximum) {
     EXPECT_FALSE(exists("save.json"));
 
     settle();
-    game().buy_preset = -1;
+    set_up([&](SaveRecord& r) { r.settings.buy_preset = -1; });
     const BuyQuote quote = game().quote_buy("scrap_yard");
     EXPECT_EQ(quote.qty, 1);
     EXPECT_TRUE(quote.can);
@@ -37,7 +38,7 @@ TEST_F(BuyTest, NewGameBuysItsOneScrapYardOnlyWithTheMaximum) {
     EXPECT_TRUE(quote.venture_cost.is_zero());
 
     EXPECT_TRUE(game().try_buy("scrap_yard"));
-    EXPECT_TRUE(game().caps.is_zero());
+    EXPECT_TRUE(game().state().caps.is_zero());
     EXPECT_TRUE(is_amount(venture("scrap_yard").owned, 1));
     EXPECT_TRUE(is_amount(venture("scrap_yard").bought, 1));
     EXPECT_THAT(sounds(), ElementsAre("buy"));
@@ -65,8 +66,10 @@ TEST_F(BuyTest, WaterStandNamesWhatIsShortOrSpendsCopiesButNotTheirCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         new_game(shipped_content());
-        game().caps = BigNum::from_float(c.caps);
-        game().buy_preset = c.preset;
+        set_up([&](SaveRecord& r) {
+            r.caps = BigNum::from_float(c.caps);
+            r.settings.buy_preset = c.preset;
+        });
         own("scrap_yard", c.scrap_yards);
 
         const BuyQuote quote = game().quote_buy("water_stand");
@@ -82,12 +85,12 @@ TEST_F(BuyTest, WaterStandNamesWhatIsShortOrSpendsCopiesButNotTheirCount) {
             EXPECT_EQ(quote.reason, "broke");
             EXPECT_THAT(sounds(), ElementsAre("deny"));
             EXPECT_THAT(notices(), ElementsAre(*c.refusal));
-            EXPECT_TRUE(is_amount(game().caps, c.caps));
+            EXPECT_TRUE(is_amount(game().state().caps, c.caps));
             EXPECT_TRUE(is_amount(venture("scrap_yard").owned, static_cast<double>(c.scrap_yards)));
             EXPECT_TRUE(venture("water_stand").owned.is_zero());
             continue;
         }
-        EXPECT_TRUE(game().caps.is_zero());
+        EXPECT_TRUE(game().state().caps.is_zero());
         EXPECT_TRUE(is_amount(venture("scrap_yard").owned, 1));
         EXPECT_TRUE(is_amount(venture("scrap_yard").bought, 61));
         EXPECT_TRUE(is_amount(venture("water_stand").owned, 1));
@@ -118,45 +121,51 @@ TEST_F(BuyTest, LockedAndUnknownVenturesAreRefusedWithTheirOwnNotice) {
 
 TEST_F(BuyTest, MaximumStopsAtTheCopiesHeldAndAtTheSearchLimit) {
     new_game(actions_content("chain"));  // a copy of wire costs 4 caps and 4 scrap; one purchase takes at most 50
-    game().buy_preset = -1;
-    game().caps = BigNum::from_int(400);
+    set_up([&](SaveRecord& r) {
+        r.settings.buy_preset = -1;
+        r.caps = BigNum::from_int(400);
+    });
     own("scrap", 12);
     EXPECT_TRUE(game().try_buy("wire"));
     EXPECT_TRUE(is_amount(venture("wire").owned, 3));
     EXPECT_TRUE(venture("scrap").owned.is_zero());
-    EXPECT_TRUE(is_amount(game().caps, 388));
+    EXPECT_TRUE(is_amount(game().state().caps, 388));
 
-    game().caps = BigNum::from_int(1000);
+    set_up([&](SaveRecord& r) { r.caps = BigNum::from_int(1000); });
     EXPECT_TRUE(game().try_buy("scrap"));
     EXPECT_TRUE(is_amount(venture("scrap").owned, 50));
-    EXPECT_TRUE(is_amount(game().caps, 800));
+    EXPECT_TRUE(is_amount(game().state().caps, 800));
 }
 
 TEST_F(BuyTest, PricesStayFlatWhateverIsOwned) {
     new_game(shipped_content());
-    game().caps = BigNum::from_int(100);
+    set_up([&](SaveRecord& r) { r.caps = BigNum::from_int(100); });
     for (int i = 0; i < 25; ++i) ASSERT_TRUE(game().try_buy("scrap_yard"));
-    EXPECT_TRUE(game().caps.is_zero());
+    EXPECT_TRUE(game().state().caps.is_zero());
 
-    game().caps = BigNum::from_int(100);
-    game().buy_preset = 25;
+    set_up([&](SaveRecord& r) {
+        r.caps = BigNum::from_int(100);
+        r.settings.buy_preset = 25;
+    });
     EXPECT_TRUE(game().try_buy("scrap_yard"));
-    EXPECT_TRUE(game().caps.is_zero());
+    EXPECT_TRUE(game().state().caps.is_zero());
     EXPECT_TRUE(is_amount(venture("scrap_yard").owned, 50));
 
-    venture("scrap_yard").owned = BigNum::from_int(5000);  // as if copies had been returned
-    game().buy_preset = 1;
+    set_up([&](SaveRecord& r) {
+        venture_entry(r, "scrap_yard").owned = BigNum::from_int(5000);  // as if copies had been returned
+        r.settings.buy_preset = 1;
+    });
     EXPECT_TRUE(is_amount(game().quote_buy("scrap_yard").cost, 4));
 }
 
 TEST_F(BuyTest, LastVentureTakesEveryCopyItsPriceNames) {
     new_game(shipped_content());
-    game().caps = BigNum::from_float(1e12);
+    set_up([&](SaveRecord& r) { r.caps = BigNum::from_float(1e12); });
     own("power_foundry", 400);
     EXPECT_TRUE(game().try_buy("trade_network"));
     EXPECT_TRUE(venture("power_foundry").owned.is_zero());
     EXPECT_TRUE(is_amount(venture("power_foundry").bought, 400));
-    EXPECT_TRUE(game().caps.is_zero());
+    EXPECT_TRUE(game().state().caps.is_zero());
 }
 
 TEST_F(BuyTest, MilestonePurchasePlaysUpgradeOnce) {
@@ -167,7 +176,7 @@ TEST_F(BuyTest, MilestonePurchasePlaysUpgradeOnce) {
     EXPECT_THAT(notices(), ElementsAre(Notice{"Ownership milestone reached.", "good"}));
 
     settle();
-    game().caps = BigNum::from_int(4);
+    set_up([&](SaveRecord& r) { r.caps = BigNum::from_int(4); });
     EXPECT_TRUE(game().try_buy("scrap_yard"));
     EXPECT_THAT(sounds(), ElementsAre("buy"));
     EXPECT_THAT(notices(), IsEmpty());
@@ -175,8 +184,10 @@ TEST_F(BuyTest, MilestonePurchasePlaysUpgradeOnce) {
 
 TEST_F(BuyTest, PurchaseRestartsAStoppedVentureWithAForeman) {
     new_game(shipped_content());
-    venture("scrap_yard").has_manager = true;
-    venture("scrap_yard").progress = 0.3;
+    set_up([&](SaveRecord& r) {
+        venture_entry(r, "scrap_yard").has_manager = true;
+        venture_entry(r, "scrap_yard").progress = 0.3;
+    });
     EXPECT_TRUE(game().try_buy("scrap_yard"));
     EXPECT_TRUE(venture("scrap_yard").running);
     EXPECT_EQ(venture("scrap_yard").progress, 0.0);
@@ -191,7 +202,7 @@ TEST_F(BuyTest, DiscountedCopyCostIsPaidByAnyHoldingThatReachesIt) {
     for (const Case& c : {Case{4, 0}, Case{10, 6}}) {
         SCOPED_TRACE(c.scrap_held);
         new_game(actions_content("chain"));
-        game().hired_managers.insert("clerk_wire");
+        set_up([&](SaveRecord& r) { r.managers.push_back("clerk_wire"); });
         own("scrap", c.scrap_held);
         const BuyQuote quote = game().quote_buy("wire");
         EXPECT_TRUE(is_amount(quote.cost, 3.8));
@@ -200,15 +211,17 @@ TEST_F(BuyTest, DiscountedCopyCostIsPaidByAnyHoldingThatReachesIt) {
         EXPECT_TRUE(game().try_buy("wire"));
         EXPECT_TRUE(is_amount(venture("scrap").owned, c.scrap_left));
         EXPECT_TRUE(is_amount(venture("scrap").bought, static_cast<double>(c.scrap_held)));
-        EXPECT_TRUE(is_amount(game().caps, 0.2));
+        EXPECT_TRUE(is_amount(game().state().caps, 0.2));
         EXPECT_TRUE(is_amount(venture("wire").owned, 1));
     }
 }
 
 TEST_F(BuyTest, PayingKnowsCapsAndCoresOnlyAndLeavesNoDust) {
     new_game(shipped_content());
-    game().caps = BigNum::from_int(50);
-    game().cores = BigNum::from_int(3);
+    set_up([&](SaveRecord& r) {
+        r.caps = BigNum::from_int(50);
+        r.cores = BigNum::from_int(3);
+    });
     own("scrap_yard", 100);
 
     struct PayCase {
@@ -227,20 +240,20 @@ TEST_F(BuyTest, PayingKnowsCapsAndCoresOnlyAndLeavesNoDust) {
         EXPECT_EQ(game().can_pay(c.currency, c.cost), c.can);
     }
 
-    EXPECT_TRUE(GameSim::_scrub(BigNum::from_float(-0.5)).is_zero());
-    EXPECT_TRUE(GameSim::_scrub(BigNum::from_float(0.0000005)).is_zero());
-    EXPECT_TRUE(GameSim::_scrub(std::nullopt).is_zero());
-    EXPECT_TRUE(is_amount(GameSim::_scrub(BigNum::from_float(0.5)), 0.5));
+    EXPECT_TRUE(Formulas::scrubbed(BigNum::from_float(-0.5)).is_zero());
+    EXPECT_TRUE(Formulas::scrubbed(BigNum::from_float(0.0000005)).is_zero());
+    EXPECT_TRUE(Formulas::scrubbed(std::nullopt).is_zero());
+    EXPECT_TRUE(is_amount(Formulas::scrubbed(BigNum::from_float(0.5)), 0.5));
 
-    // A balance a sliver short of the price still pays it, and the remainder is scrubbed to zero.
-    game().cores = BigNum::from_float(2.9999999999);
+    // A balance a sliver short of the price still pays it, and the remainder is scrubbed to zero: the seed
+    // fund costs three cores.
+    set_up([&](SaveRecord& r) { r.cores = BigNum::from_float(2.9999999999); });
     ASSERT_TRUE(game().can_pay("cores", BigNum::from_int(3)));
-    game()._pay("cores", BigNum::from_int(3));
-    EXPECT_TRUE(game().cores.is_zero());
-    EXPECT_TRUE(is_amount(game().cores_spent, 3));
-    game()._pay("scrap_yard", BigNum::from_int(10));
+    ASSERT_TRUE(game().try_buy_upgrade("seed_fund"));
+    EXPECT_TRUE(game().state().cores.is_zero());
+    EXPECT_TRUE(is_amount(game().state().cores_spent, 3));
     EXPECT_TRUE(is_amount(venture("scrap_yard").owned, 100));
-    EXPECT_TRUE(is_amount(game().caps, 50));
+    EXPECT_TRUE(is_amount(game().state().caps, 50));
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(AccessibleScreen, TabReadsTheScreenTopToBottomAndEnterPresses) {
     key(Qt::Key_Tab);
     EXPECT_EQ(focused(), find("preset_10"));
     key(Qt::Key_Return);
-    EXPECT_EQ(game.buy_preset, 10);
+    EXPECT_EQ(game.state().buy_preset, 10);
     key(Qt::Key_Tab, Qt::ShiftModifier);
     key(Qt::Key_Backtab);
     key(Qt::Key_Backtab);
@@ -121,10 +121,10 @@ TEST_F(AccessibleScreen, TabReadsTheScreenTopToBottomAndEnterPresses) {
     focused()->clearFocus();
     for (std::size_t i = 0; i <= 6; ++i) key(Qt::Key_Tab);
     ASSERT_EQ(focused(), card_button("scrap_yard", 1));
-    game.buy_preset = 1;
+    edit_as_record(game, [&](SaveRecord& r) { r.settings.buy_preset = 1; });
     rig.frame(0.016);
     key(Qt::Key_Enter);
-    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "1");
+    EXPECT_EQ(game.state().runtimes.find("scrap_yard")->owned.to_display(), "1");
 }
 
 TEST_F(AccessibleScreen, WhileTheDialogShowsTheKeysStayInIt) {

@@ -17,7 +17,7 @@ TEST_F(ScreenFixture, TheFlashFadesAndEndsByRemovingTheEffect) {
     ASSERT_TRUE(game.try_buy("scrap_yard"));
     ASSERT_TRUE(game.try_start("scrap_yard"));
     const double duration = game.cycle_duration("scrap_yard");
-    while (game.runtimes.find("scrap_yard")->running) rig.frame(duration / 8);
+    while (game.state().runtimes.find("scrap_yard")->running) rig.frame(duration / 8);
     EXPECT_NE(card->graphicsEffect(), nullptr);
     EXPECT_TRUE(card->model()->flashing());
 
@@ -30,12 +30,12 @@ TEST_F(ScreenFixture, CardButtonsAskTheGame) {
     BusinessCard* card = screen.card("scrap_yard");
     auto* buy = card->findChildren<QPushButton*>().at(1);
     buy->click();
-    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "1");
+    EXPECT_EQ(game.state().runtimes.find("scrap_yard")->owned.to_display(), "1");
     rig.frame(0.016);
     auto* start = card->findChildren<QPushButton*>().at(0);
     EXPECT_EQ(start->text(), "Start");
     start->click();
-    EXPECT_TRUE(game.runtimes.find("scrap_yard")->running);
+    EXPECT_TRUE(game.state().runtimes.find("scrap_yard")->running);
 }
 
 TEST(WrappingButton, BreaksALongPriceAtSpacesSoNoLineIsClipped) {

@@ -15,14 +15,14 @@ using testing::ScreenFixture;
 TEST_F(ScreenFixture, PresetButtonLightsAtOnceAndCardsFollowOnTheNextFrame) {
     EXPECT_EQ(tint_of(find("preset_1")), MainScreen::SELECTED_PRESET_TINT);
     press("preset_10");
-    EXPECT_EQ(game.buy_preset, 10);
+    EXPECT_EQ(game.state().buy_preset, 10);
     EXPECT_EQ(tint_of(find("preset_10")), MainScreen::SELECTED_PRESET_TINT);
     for (const char* other : {"preset_1", "preset_100", "preset_-1"})
         EXPECT_EQ(tint_of(find(other)), MainScreen::OTHER_PRESET_TINT) << other;
     rig.frame(0.016);
     EXPECT_EQ(screen.card("scrap_yard")->shown()->buy_text, "Buy x10\n40 Caps");
 
-    game.buy_preset = 5;  // a save may hold any whole number
+    edit_as_record(game, [&](SaveRecord& r) { r.settings.buy_preset = 5; });  // a save may hold any whole number
     screen._refresh_all();
     for (const char* name : {"preset_1", "preset_10", "preset_100", "preset_-1"})
         EXPECT_EQ(tint_of(find(name)), MainScreen::OTHER_PRESET_TINT) << name;
@@ -53,13 +53,13 @@ TEST_F(ScreenFixture, HintShowsOnTheVenturesPageUntilDismissed) {
     press("tab_0");
     EXPECT_FALSE(hint->isHidden());
     press("dismiss");
-    EXPECT_TRUE(game.hints_dismissed);
+    EXPECT_TRUE(game.state().hints_dismissed);
     rig.frame(0.016);
     EXPECT_TRUE(hint->isHidden());
 }
 
 TEST_F(ScreenFixture, NoticesTakeTheColourOfTheirKind) {
-    const Palette palette = ThemeBuilder::palette(game._config());
+    const Palette palette = ThemeBuilder::palette(game.config());
     const std::pair<const char*, Rgba> kinds[] = {
         {"good", palette.good}, {"bad", palette.danger}, {"info", palette.amber}, {"other", palette.amber}};
     for (const auto& [kind, colour] : kinds) {
@@ -94,7 +94,7 @@ TEST_F(ScreenFixture, AnOfflineSummaryReplacesAConfirmationAndItsAction) {
     EXPECT_TRUE(screen.modal()->cancel_button()->isHidden());
     ASSERT_TRUE(game.try_buy("scrap_yard"));
     screen.modal()->confirm();
-    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "1") << "the reset's action is gone";
+    EXPECT_EQ(game.state().runtimes.find("scrap_yard")->owned.to_display(), "1") << "the reset's action is gone";
 }
 
 TEST_F(ScreenFixture, ProgressResetAsksFirstAndEndsOnTheVenturesPage) {
@@ -102,19 +102,19 @@ TEST_F(ScreenFixture, ProgressResetAsksFirstAndEndsOnTheVenturesPage) {
     auto* sfx = find<QSlider>("sfx_slider");
     press("settings");
     sfx->setValue(4);
-    EXPECT_DOUBLE_EQ(game.sfx_volume, 0.2);
+    EXPECT_DOUBLE_EQ(game.state().sfx_volume, 0.2);
 
     press("reset_progress");
     EXPECT_EQ(screen.modal()->text(),
               "Erase this device's save and start over?\nThe current file will be moved to quarantine first.");
     screen.modal()->cancel();
-    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "1");
+    EXPECT_EQ(game.state().runtimes.find("scrap_yard")->owned.to_display(), "1");
     EXPECT_EQ(screen.page(), MainScreen::SETTINGS);
 
     press("reset_progress");
     EXPECT_EQ(screen.modal()->confirm_button()->text(), "Erase save");
     screen.modal()->confirm();
-    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "0");
+    EXPECT_EQ(game.state().runtimes.find("scrap_yard")->owned.to_display(), "0");
     EXPECT_EQ(screen.page(), MainScreen::VENTURES);
     EXPECT_EQ(sfx->value(), 14) << "the slider follows the volume the reset restored";
 }
@@ -123,7 +123,7 @@ TEST_F(ScreenFixture, PrestigeAsksOnlyWhenAResetWouldPay) {
     screen._ask_prestige();
     EXPECT_FALSE(screen.modal()->showing()) << "nothing to claim yet";
 
-    game.lifetime_run = BigNum(3.0, 12);
+    edit_as_record(game, [&](SaveRecord& r) { r.lifetime_run = BigNum(3.0, 12); });
     const PrestigePreview preview = game.prestige_preview();
     ASSERT_TRUE(preview.can);
     screen._ask_prestige();
@@ -132,12 +132,12 @@ TEST_F(ScreenFixture, PrestigeAsksOnlyWhenAResetWouldPay) {
               "Reset this run for " + game.format_cores(preview.gain) +
                   "?\n\nVentures, managers, Bottle Caps, and every upgrade will be cleared. Fusion Cores stay.");
     screen.modal()->cancel();
-    EXPECT_TRUE(game.cores.is_zero());
+    EXPECT_TRUE(game.state().cores.is_zero());
 
     screen._ask_prestige();
     EXPECT_EQ(screen.modal()->confirm_button()->text(), "Confirm reset");
     screen.modal()->confirm();
-    EXPECT_TRUE(game.cores.gte(preview.gain));
+    EXPECT_TRUE(game.state().cores.gte(preview.gain));
 }
 
 struct BrokenScreen : ScreenFixture {
@@ -147,7 +147,7 @@ struct BrokenScreen : ScreenFixture {
 TEST_F(BrokenScreen, ErrorTextStaysUntilTheStartupNoteIsConfirmed) {
     auto* error = find<QLabel>("error");
     auto* caps = find<QLabel>("caps");
-    const std::string note = game.startup_note;
+    const std::string note = game.state().startup_note;
     ASSERT_FALSE(note.empty());
     EXPECT_EQ(caps->text(), "DATA ERROR");
     EXPECT_EQ(error->text().toStdString(), note);
@@ -157,7 +157,7 @@ TEST_F(BrokenScreen, ErrorTextStaysUntilTheStartupNoteIsConfirmed) {
     ASSERT_TRUE(screen.modal()->showing()) << "the startup dialog opens when the splash closes";
     EXPECT_EQ(screen.modal()->text().toStdString(), note);
     screen.modal()->confirm();
-    EXPECT_TRUE(game.startup_note.empty());
+    EXPECT_TRUE(game.state().startup_note.empty());
     EXPECT_EQ(error->text().toStdString(), note) << "until the next full refresh";
 
     press("tab_1");

@@ -81,7 +81,7 @@ private:
     // Seconds until the soonest running cycle ends; never when nothing runs.
     double next_change() const {
         double soonest = NEVER;
-        for (const BusinessRuntime& runtime : game_.runtimes) {
+        for (const BusinessRuntime& runtime : game_.state().runtimes) {
             if (!runtime.running || !runtime.has_copies()) continue;
             soonest = std::min(soonest, std::max(0.0, game_.cycle_duration(runtime.id) - runtime.progress));
         }

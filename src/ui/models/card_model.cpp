@@ -13,8 +13,8 @@ constexpr const char* SEPARATOR = "  \u00B7  ";
 }
 
 std::optional<CardView> CardModel::refresh(const GameSim& game) {
-    const BusinessRuntime* run = game.runtimes.find(business_id_);
-    const BusinessRecord* const* record_slot = game._config().business_by_id.find(business_id_);
+    const BusinessRuntime* run = game.state().runtimes.find(business_id_);
+    const BusinessRecord* const* record_slot = game.config().business_by_id.find(business_id_);
     if (!run || !record_slot || !*record_slot) return std::nullopt;
     const BusinessRecord& record = **record_slot;
 
@@ -55,8 +55,8 @@ std::optional<CardView> CardModel::refresh(const GameSim& game) {
 }
 
 std::string CardModel::_rate_text(const GameSim& game, const std::string& id, double duration) {
-    const BusinessRuntime& run = *game.runtimes.find(id);
-    const BusinessRecord& record = **game._config().business_by_id.find(id);
+    const BusinessRuntime& run = *game.state().runtimes.find(id);
+    const BusinessRecord& record = **game.config().business_by_id.find(id);
     std::string text;
     if (run.has_copies()) {
         const BigNum payout = game.cycle_payout(id);
@@ -93,19 +93,19 @@ void CardModel::_refresh_start(CardView& view, bool unlocked, bool has_copies, b
 std::string CardModel::_buy_text(const GameSim& game, const BuyQuote& quote, bool unlocked) {
     if (!unlocked) return "Locked";
     const std::string price = game.format_buy_price(quote);
-    if (game.buy_preset < 0) {
+    if (game.state().buy_preset < 0) {
         if (quote.qty > 0) return fmt::format("MAX (x{})\n{}", BigNum::from_int(quote.qty).to_display(), price);
         return "MAX\n" + price;
     }
-    return fmt::format("Buy x{}\n{}", BigNum::from_int(game.buy_preset).to_display(), price);
+    return fmt::format("Buy x{}\n{}", BigNum::from_int(game.state().buy_preset).to_display(), price);
 }
 
 // The button's lines say "Buy x10" over the price; read aloud they need the venture's name and a verb.
 std::string CardModel::_buy_name(const GameSim& game, const BuyQuote& quote, bool unlocked, const std::string& title) {
     if (!unlocked) return title + " is locked";
     const std::string price = game.format_buy_price(quote);
-    if (game.buy_preset >= 0)
-        return fmt::format("Buy {} {} for {}", BigNum::from_int(game.buy_preset).to_display(), title, price);
+    if (game.state().buy_preset >= 0)
+        return fmt::format("Buy {} {} for {}", BigNum::from_int(game.state().buy_preset).to_display(), title, price);
     if (quote.qty > 0)
         return fmt::format("Buy {} {}, as many as you can afford, for {}", BigNum::from_int(quote.qty).to_display(),
                            title, price);

@@ -24,14 +24,14 @@ int HeaderModel::caps_font_for(std::string_view caps_text) {
 }
 
 HeaderView HeaderModel::refresh(const GameSim& game) {
-    if (!game.ready_for_play) return {"DATA ERROR", caps_font_, "Fix the files in data/ and restart.", ""};
+    if (!game.state().ready_for_play) return {"DATA ERROR", caps_font_, "Fix the files in data/ and restart.", ""};
 
     HeaderView view;
-    view.caps = game.format_caps(game.caps);
+    view.caps = game.format_caps(game.state().caps);
     caps_font_ = caps_font_for(view.caps);
     view.caps_font = caps_font_;
     view.rate = game.caps_per_second().to_display() + "/s potential";
-    view.cores = game._config().theme.prestige_name + ": " + game.cores.to_display() + "  \u00B7  bonus x" +
+    view.cores = game.config().theme.prestige_name + ": " + game.state().cores.to_display() + "  \u00B7  bonus x" +
                  game.prestige_preview().current_factor.to_display();
     return view;
 }

@@ -22,7 +22,7 @@ RowView finished(RowView view) {
 std::string manager_obstacle(const GameSim& game, const ManagerRecord& manager, bool crew_locked) {
     if (crew_locked) return "\nHire the full first crew first.";
     if (!game.is_unlocked(manager.business_id)) return "\n" + game.unlock_reason(manager.business_id);
-    const BusinessRuntime* run = game.runtimes.find(manager.business_id);
+    const BusinessRuntime* run = game.state().runtimes.find(manager.business_id);
     if (run && !run->has_copies()) return "\nOwn the venture first.";
     return {};
 }
@@ -30,7 +30,7 @@ std::string manager_obstacle(const GameSim& game, const ManagerRecord& manager, 
 }  // namespace
 
 RowView upgrade_row(const GameSim& game, const UpgradeRecord& upgrade) {
-    const bool owned = game.purchased.contains(upgrade.id);
+    const bool owned = game.state().purchased.contains(upgrade.id);
     const bool ready = !owned && game.requirements_met(upgrade);
     const bool affordable = game.can_pay(upgrade.currency, upgrade.cost);
 
@@ -47,8 +47,8 @@ RowView upgrade_row(const GameSim& game, const UpgradeRecord& upgrade) {
 }
 
 RowView manager_row(const GameSim& game, const ManagerRecord& manager) {
-    const bool hired = game.hired_managers.contains(manager.id);
-    const BusinessRuntime* run = game.runtimes.find(manager.business_id);
+    const bool hired = game.state().hired_managers.contains(manager.id);
+    const BusinessRuntime* run = game.state().runtimes.find(manager.business_id);
     const bool crew_locked = !manager.is_foreman() && !game.first_managers_complete();
     // Managers are always paid in caps.
     const bool can_hire = run && !hired && !crew_locked && game.is_unlocked(manager.business_id) &&

@@ -7,6 +7,7 @@
 
 #include "platform/manual_clock.h"
 #include "platform/recording_mixer.h"
+#include "services/record_edit.h"
 #include "services/service_stack.h"
 
 namespace dd::testing {
