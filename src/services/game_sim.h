@@ -105,13 +105,19 @@ public:
     void on_lifecycle(LifecycleEvent event);
 
     // ---- buying ventures ----
+    // Each action quotes first: a refused quote gives the action's notice and sound, and the screen reads the
+    // same quotes for its buttons.
     BuyQuote quote_buy(const std::string& business_id) const;
     bool try_buy(const std::string& business_id);
     bool can_pay(const std::string& currency, const std::optional<BigNum>& cost) const;
+    // The notice of a refusal; venture_id names the venture whose copies are short. "" for a silent refusal.
+    std::string refusal_text(Refusal refusal, const std::string& venture_id = "") const;
 
     // ---- managers and upgrades ----
+    HireQuote quote_hire(const std::string& manager_id) const;
     bool try_hire(const std::string& manager_id);
     bool first_managers_complete() const;
+    UpgradeQuote quote_upgrade(const std::string& upgrade_id) const;
     bool try_buy_upgrade(const std::string& upgrade_id);
     bool requirements_met(const UpgradeRecord& upgrade) const;
     std::string requirement_text(const UpgradeRecord& upgrade) const;
@@ -144,9 +150,11 @@ private:
     void _add_earnings(const std::optional<BigNum>& amount);
 
     // ---- paying ----
-    std::string _price_gap(const std::optional<BigNum>& cost, const std::string& venture_id,
-                           const std::optional<BigNum>& venture_cost) const;
-    std::string _short_price_notice(const BuyQuote& quote) const;
+    Refusal _price_gap(const std::optional<BigNum>& cost, const std::string& venture_id,
+                       const std::optional<BigNum>& venture_cost) const;
+    Refusal _shortage_of(const std::string& currency) const;
+    // Sends a refusal's notice and sound; always false, the answer of a refused action.
+    bool _refuse(Refusal refusal, const std::string& venture_id = "");
     BigNum _balance(const std::string& currency) const;
     void _pay(const std::string& currency, const BigNum& cost);
     void _spend_caps(const BigNum& cost);

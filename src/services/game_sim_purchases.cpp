@@ -25,7 +25,7 @@ BuyQuote GameSim::quote_buy(const std::string& business_id) const {
     const BigNum base = unit_cost(business_id);
     const BigNum copy_unit = pays_copies ? copy_unit_cost(business_id) : BigNum();
     if (!is_unlocked(business_id)) {
-        quote.reason = "locked";
+        quote.refusal = Refusal::locked;
         quote.cost = base;
         quote.venture_cost = copy_unit;
         return quote;
@@ -33,8 +33,9 @@ BuyQuote GameSim::quote_buy(const std::string& business_id) const {
 
     const BusinessRuntime* previous = state_.runtimes.find(quote.venture_id);
     const std::int64_t search = config_.economy.max_buy_search;
-    std::int64_t qty = state_.buy_preset;
-    if (state_.buy_preset < 0) {
+    const std::int64_t preset = state_.buy_preset;
+    std::int64_t qty = preset;
+    if (preset < 0) {
         qty = Formulas::max_flat(base, state_.caps, search);
         if (pays_copies) {
             const BigNum held = previous != nullptr ? previous->owned : BigNum();
@@ -43,50 +44,40 @@ BuyQuote GameSim::quote_buy(const std::string& business_id) const {
     }
     if (qty <= 0) {
         // Nothing to buy: quote one copy so the card can say what is short for it.
-        quote.reason = "broke";
         quote.cost = base;
         quote.venture_cost = copy_unit;
-        quote.gap = _price_gap(base, quote.venture_id, copy_unit);
+        const Refusal shortfall = _price_gap(base, quote.venture_id, copy_unit);
+        quote.refusal = shortfall == Refusal::none ? Refusal::nothing_to_buy : shortfall;
         return quote;
     }
 
     quote.qty = qty;
     quote.cost = Formulas::flat_cost(base, qty);
     quote.venture_cost = pays_copies ? Formulas::flat_cost(copy_unit, qty) : BigNum();
-    quote.gap = _price_gap(quote.cost, quote.venture_id, quote.venture_cost);
-    quote.can = quote.gap.empty();
-    quote.reason = quote.can ? "" : "broke";
+    quote.refusal = _price_gap(quote.cost, quote.venture_id, quote.venture_cost);
     return quote;
 }
 
-std::string GameSim::_price_gap(const std::optional<BigNum>& cost, const std::string& venture_id,
-                                const std::optional<BigNum>& venture_cost) const {
+Refusal GameSim::_price_gap(const std::optional<BigNum>& cost, const std::string& venture_id,
+                            const std::optional<BigNum>& venture_cost) const {
     const bool caps_short = cost.has_value() && !state_.caps.gte(*cost);
     bool copies_short = false;
     if (!venture_id.empty() && venture_cost.has_value() && !venture_cost->is_zero()) {
         const BusinessRuntime* previous = state_.runtimes.find(venture_id);
         copies_short = previous == nullptr || !previous->owned.gte(*venture_cost);
     }
-    if (caps_short && copies_short) return "both";
-    if (caps_short) return "caps";
-    if (copies_short) return "venture";
-    return "";
-}
-
-std::string GameSim::_short_price_notice(const BuyQuote& quote) const {
-    if (quote.gap == "both") {
-        return fmt::sprintf("Not enough %s and %s.", currency_label("caps"), currency_label(quote.venture_id));
-    }
-    if (quote.gap == "venture") return fmt::sprintf("Not enough %s.", currency_label(quote.venture_id));
-    return fmt::sprintf("Not enough %s.", currency_label("caps"));
+    if (caps_short && copies_short) return Refusal::short_of_caps_and_copies;
+    if (caps_short) return Refusal::short_of_caps;
+    if (copies_short) return Refusal::short_of_copies;
+    return Refusal::none;
 }
 
 bool GameSim::try_buy(const std::string& business_id) {
     const BuyQuote quote = quote_buy(business_id);
-    if (!quote.can) {
-        _play("deny");
-        _notify(quote.reason == "locked" ? "That venture is still locked." : _short_price_notice(quote), "bad");
-        return false;
+    if (!quote.can()) {
+        // A script may name a venture the catalogue lacks: it is turned away as a purchase that cannot be paid.
+        const Refusal refusal = quote.refusal == Refusal::missing ? Refusal::short_of_caps : quote.refusal;
+        return _refuse(refusal, quote.venture_id);
     }
 
     const double before = milestone_multiplier(business_id);
@@ -117,8 +108,52 @@ bool GameSim::try_buy(const std::string& business_id) {
     return true;
 }
 
+bool GameSim::_refuse(Refusal refusal, const std::string& venture_id) {
+    const std::string text = refusal_text(refusal, venture_id);
+    if (text.empty()) return false;  // nothing to buy or hire: the press is simply ignored
+    // The row already shows a locked venture; a sound on top would only nag.
+    if (refusal != Refusal::venture_locked) _play("deny");
+    _notify(text, "bad");
+    return false;
+}
+
+std::string GameSim::refusal_text(Refusal refusal, const std::string& venture_id) const {
+    switch (refusal) {
+        case Refusal::none:
+        case Refusal::missing:
+        case Refusal::already_owned:
+            return "";
+        case Refusal::locked:
+            return "That venture is still locked.";
+        case Refusal::venture_locked:
+            return "That manager's venture is still locked.";
+        case Refusal::no_copies:
+            return "Own the venture before hiring.";
+        case Refusal::crew_incomplete:
+            return "Hire the full first crew first.";
+        case Refusal::requirements_unmet:
+            return "Requirements are not met.";
+        case Refusal::nothing_to_buy:
+        case Refusal::short_of_caps:
+            return fmt::sprintf("Not enough %s.", currency_label("caps"));
+        case Refusal::short_of_cores:
+            return fmt::sprintf("Not enough %s.", currency_label("cores"));
+        case Refusal::short_of_copies:
+            return fmt::sprintf("Not enough %s.", currency_label(venture_id));
+        case Refusal::short_of_caps_and_copies:
+            return fmt::sprintf("Not enough %s and %s.", currency_label("caps"), currency_label(venture_id));
+    }
+    return "";
+}
+
 bool GameSim::can_pay(const std::string& currency, const std::optional<BigNum>& cost) const {
     return cost.has_value() && _balance(currency).gte(*cost);
+}
+
+Refusal GameSim::_shortage_of(const std::string& currency) const {
+    if (is_cores(currency)) return Refusal::short_of_cores;
+    if (is_caps(currency)) return Refusal::short_of_caps;
+    return Refusal::short_of_copies;  // priced in a venture's copies, which no balance holds
 }
 
 BigNum GameSim::_balance(const std::string& currency) const {

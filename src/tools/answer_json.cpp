@@ -54,6 +54,33 @@ Json history_json(const std::vector<SaveHistoryEntry>& history) {
     return list;
 }
 
+// The driver's names for why a purchase is refused and what it is short of.
+const char* buy_reason(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::none:
+            return "";
+        case Refusal::missing:
+            return "missing";
+        case Refusal::locked:
+            return "locked";
+        default:
+            return "broke";
+    }
+}
+
+const char* buy_gap(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::short_of_caps:
+            return "caps";
+        case Refusal::short_of_copies:
+            return "venture";
+        case Refusal::short_of_caps_and_copies:
+            return "both";
+        default:
+            return "";
+    }
+}
+
 }  // namespace
 
 Json amount_json(const std::optional<BigNum>& amount) {
@@ -76,10 +103,10 @@ Json quote_json(const GameSim& game, const BuyQuote& quote) {
     return Json{{"qty", quote.qty},
                 {"cost", amount_json(quote.cost)},
                 {"venture_cost", amount_json(quote.venture_cost)},
-                {"can", quote.can},
-                {"reason", quote.reason},
-                {"gap", quote.gap},
-                {"pay_with", quote.pay_with},
+                {"can", quote.can()},
+                {"reason", buy_reason(quote.refusal)},
+                {"gap", buy_gap(quote.refusal)},
+                {"pay_with", "caps"},
                 {"venture_id", quote.venture_id},
                 {"price_text", game.format_buy_price(quote)}};
 }

@@ -33,7 +33,7 @@ TEST_F(BuyTest, NewGameBuysItsOneScrapYardOnlyWithTheMaximum) {
     set_up([&](SaveRecord& r) { r.settings.buy_preset = -1; });
     const BuyQuote quote = game().quote_buy("scrap_yard");
     EXPECT_EQ(quote.qty, 1);
-    EXPECT_TRUE(quote.can);
+    EXPECT_TRUE(quote.can());
     EXPECT_EQ(quote.venture_id, "");
     EXPECT_TRUE(quote.venture_cost.is_zero());
 
@@ -55,13 +55,15 @@ TEST_F(BuyTest, WaterStandNamesWhatIsShortOrSpendsCopiesButNotTheirCount) {
         std::int64_t scrap_yards;
         std::int64_t preset;
         std::int64_t qty;
-        const char* gap;
+        Refusal why;
         std::optional<Notice> refusal;
     };
     const std::vector<Case> cases = {
-        {"both short", 0, 1, 1, 1, "both", Notice{"Not enough Caps and Scrap Yard.", "bad"}},
-        {"copies short at the maximum", 60, 1, -1, 0, "venture", Notice{"Not enough Scrap Yard.", "bad"}},
-        {"paid", 60, 61, 1, 1, "", std::nullopt},
+        {"both short", 0, 1, 1, 1, Refusal::short_of_caps_and_copies,
+         Notice{"Not enough Caps and Scrap Yard.", "bad"}},
+        {"copies short at the maximum", 60, 1, -1, 0, Refusal::short_of_copies,
+         Notice{"Not enough Scrap Yard.", "bad"}},
+        {"paid", 60, 61, 1, 1, Refusal::none, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,7 +76,7 @@ TEST_F(BuyTest, WaterStandNamesWhatIsShortOrSpendsCopiesButNotTheirCount) {
 
         const BuyQuote quote = game().quote_buy("water_stand");
         EXPECT_EQ(quote.qty, c.qty);
-        EXPECT_EQ(quote.gap, c.gap);
+        EXPECT_EQ(quote.refusal, c.why);
         EXPECT_EQ(quote.venture_id, "scrap_yard");
         EXPECT_TRUE(is_amount(quote.cost, 60));  // a quote of nothing shows the price of one copy
         EXPECT_TRUE(is_amount(quote.venture_cost, 60));
@@ -82,7 +84,6 @@ TEST_F(BuyTest, WaterStandNamesWhatIsShortOrSpendsCopiesButNotTheirCount) {
         const bool bought = game().try_buy("water_stand");
         EXPECT_EQ(bought, !c.refusal.has_value());
         if (c.refusal) {
-            EXPECT_EQ(quote.reason, "broke");
             EXPECT_THAT(sounds(), ElementsAre("deny"));
             EXPECT_THAT(notices(), ElementsAre(*c.refusal));
             EXPECT_TRUE(is_amount(game().state().caps, c.caps));
@@ -95,7 +96,7 @@ TEST_F(BuyTest, WaterStandNamesWhatIsShortOrSpendsCopiesButNotTheirCount) {
         EXPECT_TRUE(is_amount(venture("scrap_yard").bought, 61));
         EXPECT_TRUE(is_amount(venture("water_stand").owned, 1));
         EXPECT_TRUE(is_amount(venture("water_stand").bought, 1));
-        EXPECT_NE(game().quote_buy("water_stand").reason, "locked");
+        EXPECT_NE(game().quote_buy("water_stand").refusal, Refusal::locked);
     }
 }
 
@@ -103,9 +104,8 @@ TEST_F(BuyTest, LockedAndUnknownVenturesAreRefusedWithTheirOwnNotice) {
     new_game(shipped_content());
 
     const BuyQuote locked = game().quote_buy("water_stand");
-    EXPECT_EQ(locked.reason, "locked");
+    EXPECT_EQ(locked.refusal, Refusal::locked);
     EXPECT_EQ(locked.qty, 0);
-    EXPECT_EQ(locked.gap, "");
     EXPECT_TRUE(is_amount(locked.cost, 60));
     EXPECT_TRUE(is_amount(locked.venture_cost, 60));
     EXPECT_FALSE(game().try_buy("water_stand"));
@@ -113,7 +113,7 @@ TEST_F(BuyTest, LockedAndUnknownVenturesAreRefusedWithTheirOwnNotice) {
     EXPECT_THAT(notices(), ElementsAre(Notice{"That venture is still locked.", "bad"}));
 
     settle();
-    EXPECT_EQ(game().quote_buy("no_such_venture").reason, "missing");
+    EXPECT_EQ(game().quote_buy("no_such_venture").refusal, Refusal::missing);
     EXPECT_FALSE(game().try_buy("no_such_venture"));
     EXPECT_THAT(notices(), ElementsAre(Notice{"Not enough Caps.", "bad"}));
     EXPECT_THAT(signals(), IsEmpty());

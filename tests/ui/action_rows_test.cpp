@@ -100,10 +100,10 @@ TEST_F(ActionRows, APortraitLoadsOnlyWhenItsPathChanges) {
 
 TEST_F(ActionRows, AnEmptyActionHidesTheButton) {
     ActionRow* kell = row(MainScreen::MANAGERS, "mgr_scrap_yard");
-    kell->show_row("Title", "Body", "", false);
+    kell->show_row("Title", "Body", "", false, row_model::tint_for(false, false));
     EXPECT_TRUE(kell->button()->isHidden());
     EXPECT_EQ(tint_of(kell), row_model::INACTIVE_TINT);
-    kell->show_row("Title", "Body", "Hire", true);
+    kell->show_row("Title", "Body", "Hire", true, row_model::tint_for(false, true));
     EXPECT_FALSE(kell->button()->isHidden());
     EXPECT_GE(kell->button()->minimumHeight(), 128);
     EXPECT_GE(kell->minimumHeight(), 280);

@@ -76,10 +76,7 @@ void BalanceBot::hire_affordable_foremen() {
 
 void BalanceBot::buy_affordable_upgrades() {
     for (const UpgradeRecord& upgrade : game_.config().upgrades) {
-        if (game_.state().purchased.count(upgrade.id) == 0 && game_.requirements_met(upgrade) &&
-            game_.can_pay(upgrade.currency, upgrade.cost)) {
-            game_.try_buy_upgrade(upgrade.id);
-        }
+        if (game_.quote_upgrade(upgrade.id).can()) game_.try_buy_upgrade(upgrade.id);
     }
 }
 

@@ -50,7 +50,7 @@ std::optional<CardView> CardModel::refresh(const GameSim& game) {
     const BuyQuote quote = game.quote_buy(business_id_);
     view.buy_text = _buy_text(game, quote, unlocked);
     view.buy_name = _buy_name(game, quote, unlocked, record.name);
-    view.buy_enabled = unlocked && quote.can;
+    view.buy_enabled = quote.can();
     return view;
 }
 

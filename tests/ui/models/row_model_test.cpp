@@ -74,8 +74,8 @@ TEST_F(RowModelTest, DoneRowsAreDisabledButNotDimmed) {
     EXPECT_EQ(manager.tint, Tint::none());
     EXPECT_EQ(manager.body, "Yard Boss\nSmells copper.\nOwn the venture first.") << "the obstacle shows even when hired";
 
-    EXPECT_EQ(row_model::tint_for("Buy 3 Cores", false), row_model::INACTIVE_TINT);
-    EXPECT_EQ(row_model::tint_for("Buy 3 Cores", true), Tint::none());
+    EXPECT_EQ(row_model::tint_for(false, false), row_model::INACTIVE_TINT);
+    EXPECT_EQ(row_model::tint_for(false, true), Tint::none());
 }
 
 TEST_F(RowModelTest, AManagerNamesWhatStandsBeforeTheHire) {
