@@ -1,9 +1,10 @@
 #include "core/big_num.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <limits>
+
+#include "core/number_text.h"
 
 namespace dd {
 
@@ -81,29 +82,6 @@ BigNum BigNum::from_log10(double log_value) {
 
 namespace {
 
-// Plain or scientific decimal notation: [+-] digits [. digits] [(e|E) [+-] digits], with a digit before or after the point.
-bool is_decimal_text(std::string_view text) {
-    std::size_t i = 0;
-    const auto digits = [&] {
-        const std::size_t start = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-        return i - start;
-    };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t mantissa_digits = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        mantissa_digits += digits();
-    }
-    if (mantissa_digits == 0) return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (digits() == 0) return false;
-    }
-    return i == text.size();
-}
-
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view blanks = " \t\n\r\f\v";
     const std::size_t first = text.find_first_not_of(blanks);
@@ -111,41 +89,14 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// Text numbers beyond the float range are taken apart at the exponent, so "1e400" still means 10^400.
-std::optional<BigNum> number_from_text(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const char* end = text.data() + text.size();
-    double value = 0.0;
-    const auto whole = std::from_chars(text.data(), end, value);
-    if (whole.ec == std::errc() && whole.ptr == end) return BigNum::from_float(value);
-    const std::size_t mark = text.find_first_of("eE");
-    if (mark == std::string_view::npos) return std::nullopt;
-    double mantissa = 0.0;
-    const auto head = std::from_chars(text.data(), text.data() + mark, mantissa);
-    if (head.ec != std::errc() || head.ptr != text.data() + mark) return std::nullopt;
-    std::string_view tail = text.substr(mark + 1);
-    if (!tail.empty() && tail.front() == '+') tail.remove_prefix(1);
-    std::int64_t exponent = 0;
-    const auto power = std::from_chars(tail.data(), tail.data() + tail.size(), exponent);
-    if (power.ec == std::errc::result_out_of_range)
-        exponent = tail.front() == '-' ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-    else if (power.ec != std::errc())
-        return std::nullopt;
-    return BigNum(mantissa, exponent);
-}
-
 }  // namespace
 
 std::optional<BigNum> BigNum::from_config(const Json& value) {
-    if (value.is_number()) {
-        const double number = value.get<double>();
-        if (!std::isfinite(number)) return std::nullopt;
-        return from_float(number);
-    }
-    if (!value.is_string()) return std::nullopt;
-    const std::string_view text = trimmed(value.get_ref<const std::string&>());
-    if (!is_decimal_text(text)) return std::nullopt;
-    return number_from_text(text);
+    std::optional<double> number;
+    if (value.is_number()) number = value.get<double>();
+    if (value.is_string()) number = decimal_value(trimmed(value.get_ref<const std::string&>()));
+    if (!number || !std::isfinite(*number)) return std::nullopt;
+    return from_float(*number);
 }
 
 std::optional<BigNum> BigNum::from_save(const Json& value) {
@@ -185,7 +136,10 @@ BigNum BigNum::from_int(std::int64_t value) {
     int digits = 1;
     while (digits < 16 && magnitude >= static_cast<std::uint64_t>(POSITIVE_POWERS[digits])) ++digits;
     const double mantissa = static_cast<double>(magnitude) / POSITIVE_POWERS[digits - 1];
-    return BigNum(negative ? -mantissa : mantissa, dropped + digits - 1);
+    const std::int64_t exponent = dropped + digits - 1;
+    // The quotient is already normal: no rounding up to the next power, so 999999960 stays itself.
+    if (mantissa < 10.0) return BigNum(negative ? -mantissa : mantissa, exponent, Normal{});
+    return BigNum(negative ? -mantissa : mantissa, exponent);
 }
 
 BigNum BigNum::from_count(const Json& value) {
@@ -292,6 +246,16 @@ double BigNum::to_float() const {
     if (e_ > 308) return is_negative() ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     if (e_ < -324) return 0.0;
     return m_ * pow10(e_);
+}
+
+std::optional<std::int64_t> BigNum::exact_count() const {
+    constexpr double exact_limit = 9007199254740992.0;  // 2^53
+    if (is_zero()) return 0;
+    if (is_negative() || e_ < 0 || e_ > 15) return std::nullopt;
+    const double v = m_ * POSITIVE_POWERS[e_];
+    const double nearest = std::round(v);
+    if (nearest > exact_limit || std::fabs(v - nearest) > std::max(1e-6, v * 1e-14)) return std::nullopt;
+    return static_cast<std::int64_t>(nearest);
 }
 
 Json BigNum::to_dict() const { return Json{{"m", m_}, {"e", e_}}; }

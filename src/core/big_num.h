@@ -67,6 +67,9 @@ public:
     BigNum powf_exp(double power) const;
     inline BigNum floored() const;
     double to_float() const;
+    // The whole number a count holds, when it is one from 0 to 2^53 up to the rounding a held value carries;
+    // absent for fractions, negatives and larger values.
+    std::optional<std::int64_t> exact_count() const;
     Json to_dict() const;
     std::string to_display() const;
 

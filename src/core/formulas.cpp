@@ -42,6 +42,13 @@ BigNum Formulas::flat_cost(const std::optional<BigNum>& base, std::int64_t qty) 
     return base->mul_float(static_cast<double>(qty));
 }
 
+BigNum Formulas::flat_count(const std::optional<BigNum>& base, std::int64_t qty) {
+    constexpr std::int64_t exact_limit = 9007199254740992;  // 2^53
+    const std::optional<std::int64_t> unit = base ? base->exact_count() : std::nullopt;
+    if (unit && *unit > 0 && qty > 0 && *unit <= exact_limit / qty) return BigNum::from_int(*unit * qty);
+    return flat_cost(base, qty);
+}
+
 std::int64_t Formulas::max_flat(const std::optional<BigNum>& base, const std::optional<BigNum>& money,
                                 std::int64_t search_cap) {
     if (!positive(base) || search_cap < 1) return 0;
@@ -51,7 +58,10 @@ std::int64_t Formulas::max_flat(const std::optional<BigNum>& base, const std::op
     const auto n = static_cast<std::int64_t>(ratio.to_float());
     // One copy is affordable even when the quotient falls a sliver below 1.
     if (n < 1) return 1;
-    return std::min(n, search_cap);
+    if (n >= search_cap) return search_cap;
+    // The quotient read back as a float can fall a sliver short of a whole ratio (100 / 4 as 24.999...):
+    // one copy more is the answer whenever the money pays for it.
+    return flat_cost(base, n + 1).lte(*money) ? n + 1 : n;
 }
 
 double Formulas::cycle_duration(double base_duration, double speed_mult, double min_duration, const BigNum& owned,

@@ -22,6 +22,8 @@ struct ProgressStep {
 struct Formulas {
     // Flat prices: every copy costs base.
     static BigNum flat_cost(const std::optional<BigNum>& base, std::int64_t qty);
+    // flat_cost for copies: a whole count at a whole price is multiplied exactly while it stays below 2^53.
+    static BigNum flat_count(const std::optional<BigNum>& base, std::int64_t qty);
     static std::int64_t max_flat(const std::optional<BigNum>& base, const std::optional<BigNum>& money,
                                  std::int64_t search_cap);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fmt/printf.h>
 
+#include "core/json_text.h"
 #include "core/save_json.h"
 
 namespace dd {
@@ -28,28 +29,6 @@ bool contains(const std::vector<std::string>& list, std::string_view value) {
 
 bool is_known_key(std::string_view key) {
     return std::find(SaveCodec::KNOWN_KEYS.begin(), SaveCodec::KNOWN_KEYS.end(), key) != SaveCodec::KNOWN_KEYS.end();
-}
-
-// A damaged file can be huge or nested without end; both are refused before the parser sees them.
-bool exceeds_limits(std::string_view text) {
-    if (text.size() > SaveCodec::MAX_TEXT_BYTES) return true;
-    std::size_t depth = 0;
-    bool in_string = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (in_string) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') in_string = false;
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > SaveCodec::MAX_DEPTH) return true;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return false;
 }
 
 // True when the value nests more than `levels` lists or objects; looks no deeper than that.
@@ -125,10 +104,11 @@ std::string SaveCodec::encode(const SaveRecord& data) {
 }
 
 SaveDecodeResult SaveCodec::decode(std::string_view raw_text, const std::vector<std::string>& known_business_ids) {
-    if (exceeds_limits(raw_text)) return _fail("Save is not a JSON object.");
-    const Json raw = Json::parse(raw_text.begin(), raw_text.end(), nullptr, false);
-    if (raw.is_discarded() || !raw.is_object()) return _fail("Save is not a JSON object.");
-    return normalize(raw, known_business_ids);
+    // A damaged file can be huge or nested without end; both are refused before the parser sees them.
+    if (raw_text.size() > MAX_TEXT_BYTES) return _fail("Save is not a JSON object.");
+    const std::optional<Json> raw = parse_json_text(raw_text, MAX_DEPTH);
+    if (!raw || !raw->is_object()) return _fail("Save is not a JSON object.");
+    return normalize(*raw, known_business_ids);
 }
 
 SaveDecodeResult SaveCodec::normalize(const Json& raw, const std::vector<std::string>& known_business_ids) {
@@ -203,8 +183,17 @@ SaveDecodeResult SaveCodec::normalize(const Json& raw, const std::vector<std::st
         else data.unknown[key] = value;
     }
 
-    if (const Json* extras = member(raw, "business_extras"); extras && extras->is_object())
-        for (const auto& [id, value] : extras->items()) data.business_extras.insert(id, value);
+    // A stored extra of a venture the catalogue lists again becomes its entry again, when it is a valid one
+    // and "businesses" holds none: the venture was skipped for a start, not lost.
+    if (const Json* extras = member(raw, "business_extras"); extras && extras->is_object()) {
+        for (const auto& [id, value] : extras->items()) {
+            const bool listed = !known_business_ids.empty() && contains(known_business_ids, id);
+            std::optional<SaveBusiness> entry = listed && !data.businesses.contains(id) ? _business_entry(id, value)
+                                                                                        : std::nullopt;
+            if (entry) data.businesses.insert(id, *entry);
+            else data.business_extras.insert(id, value);
+        }
+    }
 
     result.ok = true;
     return result;

@@ -15,6 +15,8 @@ public:
 
     // Moves both clocks by the same time; a negative or non-finite amount moves nothing.
     void advance(double seconds);
+    // Moves only the wall clock, as while the machine sleeps; the same limits as `advance`.
+    void advance_wall(double seconds);
     // Moves only the wall clock, as when the device's clock is changed.
     void jump_wall(std::int64_t seconds) { unix_ += seconds; }
     void set_unix(std::int64_t unix_now) { unix_ = unix_now; wall_fraction_ = 0.0; }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number_text.h"
+
 namespace dd {
 
 std::string trimmed(std::string_view text) {
@@ -44,13 +46,7 @@ std::optional<double> content_float(const Json& value) {
     if (!value.is_string()) {
         return std::nullopt;
     }
-    const std::string text = trimmed(value.get_ref<const std::string&>());
-    double number = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return number;
+    return decimal_value(trimmed(value.get_ref<const std::string&>()));
 }
 
 std::int64_t truncated_int(double value) {

@@ -145,6 +145,11 @@ private:
     void _apply_audio();
     void _refresh_effects();
 
+    // ---- lifecycle ----
+    void _credit_unreported_gap(double step);
+    void _credit_absence(std::int64_t seconds);
+    void _mark_wall();
+
     // ---- production ----
     void _add_owned(const std::string& business_id, const std::optional<BigNum>& copies);
     void _add_earnings(const std::optional<BigNum>& amount);
@@ -197,6 +202,9 @@ private:
 
     double _autosave_elapsed = 0.0;  // real seconds towards the next autosave
     bool _backgrounded = false;      // between a going-to-background event and the next return
+    // The wall clock when time was last accounted for, and the frame time production has credited since.
+    std::optional<std::int64_t> _wall_mark;
+    double _frame_seconds_since_mark = 0.0;
 };
 
 }  // namespace dd

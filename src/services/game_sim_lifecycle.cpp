@@ -9,6 +9,9 @@ namespace dd {
 
 namespace {
 
+// The wall clock ticks in whole seconds; a gap within this of the frames' own time is no gap.
+constexpr double UNREPORTED_GAP_SECONDS = 5.0;
+
 bool goes_to_background(LifecycleEvent event) {
     return event == LifecycleEvent::app_paused || event == LifecycleEvent::window_focus_lost ||
            event == LifecycleEvent::app_focus_lost;
@@ -46,6 +49,7 @@ void GameSim::boot_from_disk() {
         append_paragraph(state_.startup_note, config_.error_banner());
         save_now();
         state_.simulation_enabled = true;
+        _mark_wall();
         return;
     }
 
@@ -60,19 +64,50 @@ void GameSim::boot_from_disk() {
     save_now();
     state_.simulation_enabled = true;
     state_.ready_for_play = true;
+    _mark_wall();
 }
 
 void GameSim::frame(double delta) {
     if (!state_.simulation_enabled || !state_.ready_for_play) return;
-    // A long frame (a stall, a debugger) credits one second; offline time covers real absences.
+    // A long frame (a stall, a debugger) produces for one second; the rest of its time is a gap below.
     const double step = std::min(delta, 1.0);
+    _credit_unreported_gap(step);
     if (step > 0.0) tick(step);
     // The autosave counts real time, the whole frame; a frame time that is not a time counts nothing.
     if (std::isfinite(delta) && delta > 0.0) _autosave_elapsed += delta;
     if (_autosave_elapsed >= config_.economy.autosave_seconds) {
         _autosave_elapsed = 0.0;
         save_now();
+        _mark_wall();
     }
+}
+
+// Wall time beyond the frames' own that no event reported (a stopped process, a frame held back, a machine
+// asleep while the monotonic clock stood still) is credited as an absence, as if focus had been lost and
+// regained then. A clock set back credits nothing; every credit moves the mark, so no time counts twice.
+void GameSim::_credit_unreported_gap(double step) {
+    if (!_wall_mark) {
+        _mark_wall();
+        return;
+    }
+    if (std::isfinite(step) && step > 0.0) _frame_seconds_since_mark += step;
+    const double gap = static_cast<double>(clock_.unix_seconds() - *_wall_mark) - _frame_seconds_since_mark;
+    if (gap < -UNREPORTED_GAP_SECONDS) _mark_wall();
+    if (gap > UNREPORTED_GAP_SECONDS) _credit_absence(std::llround(gap));
+}
+
+// Credits an absence the way a return from the background does: report, save, and the summary when it asks.
+void GameSim::_credit_absence(std::int64_t seconds) {
+    const OfflineReport report = apply_elapsed(seconds);
+    state_.last_offline_report = report;
+    save_now();
+    _mark_wall();
+    if (report.should_popup) offline_ready.emit(report);
+}
+
+void GameSim::_mark_wall() {
+    _wall_mark = clock_.unix_seconds();
+    _frame_seconds_since_mark = 0.0;
 }
 
 void GameSim::on_lifecycle(LifecycleEvent event) {
@@ -93,10 +128,7 @@ void GameSim::on_lifecycle(LifecycleEvent event) {
 
     if (!_backgrounded) return;
     _backgrounded = false;
-    const OfflineReport report = apply_elapsed(clock_.unix_seconds() - state_.last_active);
-    state_.last_offline_report = report;
-    save_now();
-    if (report.should_popup) offline_ready.emit(report);
+    _credit_absence(clock_.unix_seconds() - state_.last_active);
 }
 
 }  // namespace dd

@@ -133,7 +133,10 @@ std::string GameSim::offline_summary(const std::optional<OfflineReport>& report)
     }
     const std::int64_t away = report->elapsed;
     const bool earned_caps = away > 0 && !report->earned.is_zero();
-    const std::string away_text = Formulas::format_duration(static_cast<double>(away));
+    // The player is told how long they were away, not the share of it that was credited; an absence
+    // too long to trust is named by what was credited.
+    const std::int64_t absence = report->clock_issue ? away : std::max(away, report->raw_elapsed);
+    const std::string away_text = Formulas::format_duration(static_cast<double>(absence));
     if (earned_caps && report->returned) {
         lines.push_back(fmt::sprintf(
             "While you were away for %s, your ventures earned %s and returned copies to earlier ventures.",

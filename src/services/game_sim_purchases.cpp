@@ -13,6 +13,15 @@ namespace {
 bool is_cores(const std::string& currency) { return currency == "cores"; }
 bool is_caps(const std::string& currency) { return currency == "caps" || currency.empty(); }
 
+// Whole copies paid from whole copies are counted exactly, so the player pays the copies the quote shows.
+BigNum copies_left(const BigNum& held, const BigNum& paid) {
+    const std::optional<std::int64_t> held_count = held.exact_count();
+    const std::optional<std::int64_t> paid_count = paid.exact_count();
+    if (held_count && paid_count) return BigNum::from_int(std::max<std::int64_t>(0, *held_count - *paid_count));
+    const BigNum left = held.sub(paid).floored();
+    return left.is_negative() ? BigNum() : left;
+}
+
 }  // namespace
 
 BuyQuote GameSim::quote_buy(const std::string& business_id) const {
@@ -53,7 +62,7 @@ BuyQuote GameSim::quote_buy(const std::string& business_id) const {
 
     quote.qty = qty;
     quote.cost = Formulas::flat_cost(base, qty);
-    quote.venture_cost = pays_copies ? Formulas::flat_cost(copy_unit, qty) : BigNum();
+    quote.venture_cost = pays_copies ? Formulas::flat_count(copy_unit, qty) : BigNum();
     quote.refusal = _price_gap(quote.cost, quote.venture_id, quote.venture_cost);
     return quote;
 }
@@ -84,8 +93,7 @@ bool GameSim::try_buy(const std::string& business_id) {
     _pay("caps", quote.cost);
     if (BusinessRuntime* previous = state_.runtimes.find(quote.venture_id)) {
         // Spending takes whole copies and never lowers `bought`, which keeps this venture unlocked.
-        const BigNum left = previous->owned.sub(quote.venture_cost).floored();
-        previous->owned = left.is_negative() ? BigNum() : left;
+        previous->owned = copies_left(previous->owned, quote.venture_cost);
     }
     BusinessRuntime& runtime = *state_.runtimes.find(business_id);
     const BigNum added = BigNum::from_int(quote.qty);

@@ -130,7 +130,8 @@ void GameSim::load_record(const SaveRecord& data) {
     state_.hired_managers.clear();
     state_.manager_extras.clear();
     for (const std::string& id : data.managers) _restore_manager(id);
-    for (const std::string& id : data.manager_extras) append_unique(state_.manager_extras, id);
+    // A manager the catalogue lists again (after a start with a missing managers file) is hired again.
+    for (const std::string& id : data.manager_extras) _restore_manager(id);
 
     // An automated venture counts its foreman as hired even when the managers list lacked it.
     for (const BusinessRuntime& runtime : state_.runtimes) {

@@ -62,6 +62,14 @@ CommandOutcome advance(SimSession& session, const Json& command) {
     return {};
 }
 
+// The machine sleeps: the wall clock moves, the monotonic clock stands still, and no frame runs.
+CommandOutcome sleep(SimSession& session, const Json& command) {
+    const double seconds = number_argument(command, "seconds");
+    if (auto problem = beyond_clock_bound(session, seconds, 1)) return CommandOutcome::refused(std::move(*problem));
+    session.clock().advance_wall(seconds);
+    return {};
+}
+
 CommandOutcome lifecycle(SimSession& session, const Json& command) {
     const std::string& name = text_argument(command, "event");
     for (const auto& [event_name, event] : LIFECYCLE_EVENTS) {
@@ -76,6 +84,7 @@ void add_time_commands(CommandTable& table) {
     table["frame"] = {{{"delta", ArgumentKind::number}}, frame};
     table["frames"] = {{{"delta", ArgumentKind::number}, {"count", ArgumentKind::count}}, frames};
     table["advance"] = {{{"seconds", ArgumentKind::number}}, advance};
+    table["sleep"] = {{{"seconds", ArgumentKind::number}}, sleep};
     table["lifecycle"] = {{{"event", ArgumentKind::text, lifecycle_names()}}, lifecycle};
 }
 

@@ -42,15 +42,14 @@ TEST(BigNumPropertyTest, SavedCountsStayWholeAndExactBelow1e15) {
         const BigNum held = BigNum::from_int(n);
         const Json saved = BigNum::save_count(held);
         ASSERT_TRUE(saved.is_number_integer()) << n;
-        // The normal form holds a count within 5e-8 below a power of ten as that power (9.9999995 rounds up).
-        const auto power = static_cast<std::int64_t>(std::pow(10.0, static_cast<double>(held.e())));
-        ASSERT_EQ(saved.get<std::int64_t>(), held.m() == 1.0 ? power : n);
+        // A whole count is held as itself, even just below a power of ten.
+        ASSERT_EQ(saved.get<std::int64_t>(), n);
         // Saved again after loading, the count does not drift.
         ASSERT_EQ(BigNum::save_count(BigNum::from_count(saved)), saved);
     }
     EXPECT_EQ(BigNum::save_count(BigNum::from_int(173587338073268)), 173587338073268);
     EXPECT_EQ(BigNum::save_count(BigNum::from_int(999999949999999)), 999999949999999);
-    EXPECT_EQ(BigNum::save_count(BigNum::from_int(99999999)), 100000000);
+    EXPECT_EQ(BigNum::save_count(BigNum::from_int(99999999)), 99999999);
     // A count that carries the rounding of the log step is still saved whole.
     EXPECT_EQ(BigNum::save_count(BigNum::from_float(123456789012.0)), 123456789012);
 }

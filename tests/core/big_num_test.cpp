@@ -134,9 +134,11 @@ TEST(BigNumTest, FromConfig) {
             EXPECT_TRUE(got->eq_approx(num(*c.want))) << c.input.dump();
         }
     }
-    const std::optional<BigNum> huge = BigNum::from_config("1e400");
-    ASSERT_TRUE(huge);
-    EXPECT_EQ(huge->e(), 400);
+    // A text reads as the float it names: beyond the float range it is infinite and refused, below it 0.
+    EXPECT_FALSE(BigNum::from_config("1e400"));
+    EXPECT_FALSE(BigNum::from_config(" -1e400 "));
+    EXPECT_TRUE(BigNum::from_config("1e-400")->is_zero());
+    EXPECT_EQ(BigNum::from_config("-1e-400")->to_display(), "0");
 }
 
 TEST(BigNumTest, CurrencyRecord) {

@@ -44,6 +44,51 @@ TEST(FormulasTest, FlatPrices) {
     for (const Case& c : cases) EXPECT_EQ(Formulas::max_flat(c.base, c.money, c.cap), c.want) << c.want;
 }
 
+// A whole ratio read back through the log step falls a sliver short (100 / 4 as 24.999...); MAX still takes
+// the copy the money pays, on both sides of a quote, and never one it cannot.
+TEST(FormulasTest, MaxFlatTakesEveryCopyAWholeRatioPays) {
+    struct Case {
+        BigNum base, money;
+        std::int64_t want;
+    };
+    const std::vector<Case> cases = {
+        {count(4), count(100), 25},     {count(4), count(1000), 250},   {count(4), count(44), 11},
+        {count(60), count(1500), 25},   {count(60), count(660), 11},    {count(12), count(300), 25},
+        {count(400), count(10000), 25}, {count(4), count(99), 24},      {count(60), count(1499), 24},
+        {num(4), num(100), 25},         {count(4), count(100), 20},
+    };
+    std::int64_t cap = 1000;
+    for (const Case& c : cases) {
+        if (&c == &cases.back()) cap = 20;  // the search cap still bounds the copy found
+        const std::int64_t n = Formulas::max_flat(c.base, c.money, cap);
+        EXPECT_EQ(n, c.want) << c.money.to_display() << " at " << c.base.to_display();
+        EXPECT_TRUE(Formulas::flat_cost(c.base, n).lte(c.money));
+    }
+}
+
+// Copies are whole: a copy price is the exact product below 2^53, never rounded up to a power of ten.
+TEST(FormulasTest, CopyPricesAreExactWholeCounts) {
+    struct Case {
+        std::optional<BigNum> base;
+        std::int64_t qty;
+        Json want;  // the count form of the price
+    };
+    const std::vector<Case> cases = {
+        {count(60), 16'666'666, 999'999'960},
+        {count(400), 25, 10'000},
+        {count(6), 1'666'666'666'666, 9'999'999'999'996},
+        {count(1), 999'999'999'999'999, 999'999'999'999'999},
+        {std::nullopt, 5, 0},
+        {count(60), 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BigNum::save_count(Formulas::flat_count(c.base, c.qty)), c.want) << c.qty;
+    }
+    // Past 2^53, and for a discounted fraction, the price is an amount like any other.
+    EXPECT_TRUE(Formulas::flat_count(count(2), 9'007'199'254'740'992).eq_approx(num(1.8014398509481984e16)));
+    EXPECT_TRUE(Formulas::flat_count(num(3.8), 2).eq_approx(num(7.6)));
+}
+
 TEST(FormulasTest, CycleDuration) {
     struct Case {
         double base, speed, min;

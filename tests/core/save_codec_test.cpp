@@ -41,7 +41,7 @@ TEST(SaveCodecDecode, RefusesUnusableFilesWithTheirMessage) {
     const std::vector<FatalCase> cases = {
         {"not json", "NOT JSON", "Save is not a JSON object."},
         {"a list", "[1, 2]", "Save is not a JSON object."},
-        {"number overflow", "{\"schema\": 1e400}", "Save is not a JSON object."},
+        {"schema beyond a float", "{\"schema\": 1e400}", "Save was written by a newer version of the game."},
         {"nested too deep", "{\"schema\": 1, \"x\": " + nested_lists(SaveCodec::MAX_DEPTH) + "}", "Save is not a JSON object."},
         {"no schema", edited([](Json& j) { j.erase("schema"); }), "Save is missing a schema version."},
         {"schema as text", edited([](Json& j) { j["schema"] = "1"; }), "Save schema is not a number."},
@@ -62,6 +62,62 @@ TEST(SaveCodecDecode, RefusesUnusableFilesWithTheirMessage) {
         EXPECT_FALSE(result.repaired) << c.name;
         EXPECT_EQ(result.error, c.error) << c.name;
     }
+}
+
+// A number beyond a float's range reads as infinite and one below it as 0: each member's own rule decides, and
+// one setting no longer costs the whole save.
+TEST(SaveCodecDecode, NumbersBeyondAFloatAreJudgedByTheirMember) {
+    const std::string head = R"({"schema": 1, "lifetime_run": {"m": 0, "e": 0}, "lifetime_all": {"m": 0, "e": 0},)"
+                             R"( "cores": {"m": 0, "e": 0}, )";
+    const std::string caps = R"("caps": {"m": 1.5, "e": 3})";
+    struct Case {
+        const char* name;
+        std::string members;
+        std::string error;  // empty when the save loads
+        bool repaired;
+        std::function<bool(const SaveRecord&)> holds;
+    };
+    const auto has_caps = [](const SaveRecord& d) { return d.caps.matches_int(1500); };
+    const std::vector<Case> cases = {
+        {"sfx", caps + R"(, "settings": {"sfx": 1e999, "music": -1e999})", "", false,
+         [&](const SaveRecord& d) { return has_caps(d) && d.settings.sfx == 0.7 && d.settings.music == 0.25; }},
+        {"progress", caps + R"(, "businesses": {"scrap_stand": {"owned": 3, "progress": 1e400},)"
+                            R"( "water_still": {"owned": 2, "progress": 1e-400}})",
+         "", true,
+         [&](const SaveRecord& d) {
+             return has_caps(d) && !d.businesses.contains("scrap_stand") &&
+                    d.businesses.find("water_still")->progress == 0.0;
+         }},
+        {"count", caps + R"(, "businesses": {"scrap_stand": {"owned": 1E400}})", "", true,
+         [&](const SaveRecord& d) { return has_caps(d) && d.businesses.empty(); }},
+        {"an optional amount", caps + R"(, "best_run": {"m": 1e400, "e": 0})", "", true,
+         [&](const SaveRecord& d) { return has_caps(d) && d.best_run.is_zero(); }},
+        {"last_active", caps + R"(, "last_active": -1e400)", "", true,
+         [&](const SaveRecord& d) { return d.last_active == 0; }},
+        {"a tiny mantissa", R"("caps": {"m": 1e-400, "e": 3})", "", false,
+         [](const SaveRecord& d) { return d.caps.is_zero(); }},
+        {"an infinite caps", R"("caps": {"m": 1e400, "e": 0})", "Save has an invalid caps value.", false, {}},
+        {"prestige_count", caps + R"(, "prestige_count": -1e400)", "Prestige count is invalid.", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SaveDecodeResult result = SaveCodec::decode(head + c.members + "}", KNOWN);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.ok, c.error.empty());
+        EXPECT_EQ(result.repaired, c.repaired);
+        if (c.holds) EXPECT_TRUE(c.holds(result.data));
+    }
+}
+
+// A save is JSON to its last byte: a NUL and whatever follows it make the file no save.
+TEST(SaveCodecDecode, TextAfterANulByteIsNoSave) {
+    using namespace std::string_literals;
+    const std::string valid = minimal_save().dump();
+    ASSERT_TRUE(SaveCodec::decode(valid + " \n", KNOWN).ok);
+    for (const std::string& tail : {"\0"s, "\0{\"caps\": 1}"s, "\n\0\0"s}) {
+        EXPECT_EQ(SaveCodec::decode(valid + tail, KNOWN).error, "Save is not a JSON object.");
+    }
+    EXPECT_EQ(SaveCodec::decode("{\"schema\": 1\0}"s, KNOWN).error, "Save is not a JSON object.");
 }
 
 TEST(SaveCodecDecode, RefusesOversizedTextWithoutParsingIt) {

@@ -1,6 +1,9 @@
 // How whole files are read: missing, not JSON, the wrong shape, too large or too deep.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,6 +96,70 @@ TEST(ContentFiles, AnyTextInAnyFileIsReportedNeverFatalElsewhere) {
             EXPECT_GE(config.economy.max_sane_offline_seconds, config.economy.offline_cap_seconds);
         }
     }
+}
+
+// A number beyond a float's range is infinite and one below it is 0; the rule of each value then decides, and
+// the rest of the file still loads.
+TEST(ContentFiles, NumbersBeyondAFloatAreJudgedByTheirOwnRule) {
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string message;  // a message of the value's own rule, or empty for none
+        std::function<bool(const ConfigDatabase&)> kept;
+    };
+    const std::vector<Case> cases = {
+        {"data/businesses.json",
+         R"([{"id": "dust", "cost_growth": 1.07, "base_cost": 8e400, "base_revenue": 1, "base_duration": 1},)"
+         R"( {"id": "scrap_yard", "cost_growth": 1.07, "base_cost": 4, "base_revenue": -1e-400, "base_duration": 1}])",
+         "dust has an invalid base cost.",
+         [](const ConfigDatabase& c) { return c.businesses.size() == 1 && c.businesses[0].base_revenue.is_zero(); }},
+        {"data/businesses.json",
+         R"([{"id": "scrap_yard", "cost_growth": 1.07, "base_cost": "1e-400", "base_revenue": 1, "base_duration": 1}])",
+         "scrap_yard has an invalid base cost.", [](const ConfigDatabase& c) { return !c.playable; }},
+        {"data/economy.json", R"({"starting_caps": 7, "autosave_seconds": 1e400, "history_limit": -1E+999})",
+         "Ignored invalid economy value for autosave_seconds.",
+         [](const ConfigDatabase& c) { return c.economy.starting_caps == 7.0 && c.economy.history_limit == 20; }},
+        {"data/theme.json", R"({"game_title": "Rust", "colors": {"amber": 1e400}})", "",
+         [](const ConfigDatabase& c) { return c.theme.game_title == "Rust"; }},
+        {"data/milestones.json", R"({"default": {"thresholds": [10, 1e400], "revenue_multipliers": [3, -1e400]}})", "",
+         [](const ConfigDatabase& c) { return c.milestone_thresholds.size() == 2 && c.milestone_thresholds[0] == 10; }},
+        {"data/managers.json", R"([{"id": "mgr_scrap_yard", "business_id": "scrap_yard", "cost": 1e400}])",
+         "Manager mgr_scrap_yard has an invalid cost.", [](const ConfigDatabase& c) { return c.managers.empty(); }},
+        {"data/upgrades.json",
+         R"({"global": [{"id": "a", "cost": 1e400, "effects": [{"type": "global_revenue", "multiplier": 2}]},)"
+         R"( {"id": "b", "cost": 100, "effects": [{"type": "global_revenue", "multiplier": 2}]}]})",
+         "Upgrade a has an invalid cost.", [](const ConfigDatabase& c) { return c.upgrade_by_id.contains("b"); }},
+    };
+    for (const Case& c : cases) {
+        test::TempContent content("minimal");
+        content.write(c.file, c.text);
+        ConfigDatabase config(content.root());
+        config.load_all();
+        const std::string banner = config.error_banner();
+        EXPECT_EQ(banner.find("Could not parse"), std::string::npos) << c.file << ": " << banner;
+        if (!c.message.empty()) EXPECT_NE(banner.find(c.message), std::string::npos) << c.file << ": " << banner;
+        EXPECT_TRUE(c.kept(config)) << c.text;
+    }
+}
+
+// A file is JSON to its last byte: valid JSON followed by a NUL and anything else is not a content file.
+TEST(ContentFiles, TextAfterANulByteMakesAFileNoJson) {
+    using namespace std::string_literals;
+    const std::vector<std::string> files = {"data/theme.json",      "data/economy.json",  "data/milestones.json",
+                                            "data/businesses.json", "data/managers.json", "data/upgrades.json"};
+    for (const std::string& file : files) {
+        for (const std::string tail : {"\0"s, "\0{\"x\": 1}"s, " \0\n"s}) {
+            test::TempContent content("minimal");
+            std::ifstream in(content.root() / file, std::ios::binary);
+            const std::string valid((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            in.close();
+            content.write(file, valid + tail);
+            ConfigDatabase config(content.root());
+            config.load_all();
+            EXPECT_NE(config.error_banner().find("Could not parse " + file + "."), std::string::npos) << file;
+        }
+    }
+    EXPECT_TRUE(parse_content_json("{\"x\": 1} \n\t").has_value());
 }
 
 TEST(ContentFiles, DeepNestingIsRefusedWithoutRecursing) {

@@ -22,7 +22,7 @@ TEST_F(GameFaultStoryTest, AJumpingClockChangesNothingButTheCreditOfAnAbsence) {
     struct Case {
         const char* name;
         std::int64_t jump;
-        std::int64_t credited;  // of an absence that spans the jump
+        std::int64_t credited;  // of a jump during play, and of an absence that spans another
     };
     const std::vector<Case> cases = {
         {"back a day", -DAY, 0},
@@ -40,11 +40,15 @@ TEST_F(GameFaultStoryTest, AJumpingClockChangesNothingButTheCreditOfAnAbsence) {
             hire_scrap_foreman(*game);
         }
 
+        // A jump during play looks like a machine that slept: forward it is an absence, back it is nothing.
         play(reference, steady, 30);
         play(w, clock, 10);
         clock.jump_wall(c.jump);
         play(w, clock, 20);  // the autosave on the way stamps the jumped time
+        reference.game.apply_elapsed(c.credited);
         EXPECT_TRUE(w.game.state().caps.eq_approx(reference.game.state().caps));
+        const std::size_t reports = c.credited > 0 ? 1u : 0u;
+        EXPECT_EQ(w.offline_reports.size(), reports);
 
         w.game.on_lifecycle(LifecycleEvent::app_paused);
         clock.jump_wall(c.jump);
@@ -53,7 +57,7 @@ TEST_F(GameFaultStoryTest, AJumpingClockChangesNothingButTheCreditOfAnAbsence) {
         EXPECT_EQ(w.game.state().last_offline_report->raw_elapsed, c.jump);
         EXPECT_EQ(w.game.state().last_offline_report->elapsed, c.credited);
         EXPECT_TRUE(w.game.state().last_offline_report->clock_issue);
-        EXPECT_EQ(w.offline_reports.size(), 1u);
+        EXPECT_EQ(w.offline_reports.size(), reports + 1);
         reference.game.apply_elapsed(c.credited);
         EXPECT_TRUE(w.game.state().caps.eq_approx(reference.game.state().caps));
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "core/paragraphs.h"
 #include "game_fixture.h"
@@ -107,13 +111,76 @@ TEST_F(GameBootTest, NotesArePlainParagraphs) {
 
 class GameFrameTest : public GameBootTest {};
 
-TEST_F(GameFrameTest, ALongFrameAutosavesAtOnceButProducesOneSecond) {
+TEST_F(GameFrameTest, ALongFrameAutosavesAtOnceAndCreditsTheRestAsAnAbsence) {
     GameWorld& w = booted_with_foreman();
     const std::int64_t saved_at = w.game.state().last_active;
     clock.advance(20);
     w.game.frame(20.0);
     EXPECT_EQ(w.game.state().last_active, saved_at + 20);
-    EXPECT_TRUE(w.game.state().caps.matches_int(5));  // 4 and the one cycle of the second credited
+    ASSERT_TRUE(w.game.state().last_offline_report.has_value());
+    EXPECT_EQ(w.game.state().last_offline_report->raw_elapsed, 19);
+    // 4 caps, 31 cycles in the 19 seconds credited, 2 in the frame's own second: as if closed for 20 seconds.
+    EXPECT_TRUE(w.game.state().caps.matches_int(37));
+}
+
+// Time no event reported (a stopped process, a machine asleep) is credited as closing the game for it would
+// be; a clock set back credits nothing, and a gap a lifecycle event already credited is not credited again.
+TEST_F(GameFrameTest, TimeNoEventReportedIsCreditedOnceAsAnAbsence) {
+    constexpr std::int64_t HOUR = 3600;
+    constexpr double FRAME = 1.0 / 60.0;
+    struct Case {
+        const char* name;
+        std::function<void(GameWorld&, ManualClock&)> away;
+        std::int64_t credited;  // what a closed game would be credited
+    };
+    const std::vector<Case> cases = {
+        {"a long frame", [](GameWorld& w, ManualClock& c) { c.advance(HOUR); w.game.frame(HOUR); }, HOUR},
+        {"a sleep", [](GameWorld&, ManualClock& c) { c.advance_wall(HOUR); }, HOUR},
+        {"a clock set back", [](GameWorld&, ManualClock& c) { c.jump_wall(-HOUR); }, 0},
+        {"a focus loss inside the gap",
+         [](GameWorld& w, ManualClock& c) {
+             w.game.on_lifecycle(LifecycleEvent::window_focus_lost);
+             c.advance_wall(HOUR);
+             w.game.on_lifecycle(LifecycleEvent::window_focus_gained);
+         },
+         HOUR},
+        {"frames in the background after a sleep",
+         [](GameWorld& w, ManualClock& c) {
+             w.game.on_lifecycle(LifecycleEvent::app_focus_lost);
+             c.advance_wall(HOUR);
+             c.advance(FRAME);
+             w.game.frame(FRAME);
+             w.game.on_lifecycle(LifecycleEvent::app_focus_gained);
+         },
+         HOUR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(data_dir);
+        ManualClock closed_clock(clock.unix_seconds());
+        GameWorld closed(game_content("basic"), data_dir / "closed", closed_clock, false);
+        closed.game.start();
+        GameWorld& w = booted_with_foreman();
+        for (GameSim* game : {&closed.game, &w.game}) {
+            edit_as_record(*game, [](SaveRecord& r) {
+                SaveBusiness& scrap = venture_entry(r, "scrap");
+                scrap.owned = scrap.bought = BigNum::from_int(1);
+                scrap.has_manager = scrap.running = true;
+            });
+        }
+        closed.game.apply_elapsed(c.credited);
+        closed.game.tick(1.0);  // the second of frames that follows
+
+        c.away(w, clock);
+        for (int i = 0; i < 60; ++i) {
+            clock.advance(FRAME);
+            w.game.frame(FRAME);
+        }
+        const double drift = std::log10(1.03);  // whole-second clock steps
+        EXPECT_TRUE(w.game.state().caps.eq_approx(closed.game.state().caps, drift))
+            << w.game.state().caps.to_display() << " against " << closed.game.state().caps.to_display();
+        EXPECT_EQ(w.offline_reports.size(), c.credited > 0 ? 1u : 0u);
+    }
 }
 
 TEST_F(GameFrameTest, TheAutosaveCountsRealTimeInFrames) {

@@ -167,6 +167,9 @@ TEST_F(OfflineTest, SummariesSayWhatHappened) {
               "While you were away for 1m, your ventures earned 100 Caps.");
     const std::string capped = game().offline_summary(game().apply_elapsed(100000));
     EXPECT_EQ(capped.substr(capped.size() - cap_line.size()), cap_line);
+    // The player is told the whole absence; the cap sentence says what was credited of it.
+    EXPECT_EQ(capped.rfind("While you were away for " + Formulas::format_duration(100000) + ", ", 0), 0u);
+    EXPECT_EQ(Formulas::format_duration(100000), "27.8h");
     EXPECT_EQ(game().offline_summary(game().apply_elapsed(400000000)).rfind(too_long + "\n", 0), 0u);
 
     set_up([&](SaveRecord& r) { venture_entry(r, "scrap").progress = 0.0; });

@@ -158,6 +158,33 @@ TEST_F(BuyTest, PricesStayFlatWhateverIsOwned) {
     EXPECT_TRUE(is_amount(game().quote_buy("scrap_yard").cost, 4));
 }
 
+// The copies a purchase takes are the copies its quote shows, counted exactly, and MAX takes the copy a whole
+// ratio pays for: a water stand costs 60 caps and 60 scrap yards.
+TEST_F(BuyTest, PurchasesPayExactlyTheCopiesTheirQuoteShows) {
+    new_game(shipped_content());
+    set_up([&](SaveRecord& r) { r.caps = BigNum::from_float(1e12); });
+    own("scrap_yard", 1'000'000'025);
+    set_up([&](SaveRecord& r) { r.settings.buy_preset = 16'666'666; });
+    const BuyQuote quote = game().quote_buy("water_stand");
+    EXPECT_EQ(BigNum::save_count(quote.venture_cost), 999'999'960);
+    ASSERT_TRUE(game().try_buy("water_stand"));
+    EXPECT_EQ(BigNum::save_count(venture("scrap_yard").owned), 65);
+
+    set_up([&](SaveRecord& r) {
+        r.settings.buy_preset = -1;
+        r.caps = BigNum::from_int(100);
+    });
+    own("water_stand", 0);
+    EXPECT_EQ(game().quote_buy("scrap_yard").qty, 25);
+    set_up([&](SaveRecord& r) { r.caps = BigNum::from_float(1e12); });
+    own("scrap_yard", 1500);
+    const BuyQuote stands = game().quote_buy("water_stand");
+    EXPECT_EQ(stands.qty, 25);
+    ASSERT_TRUE(game().try_buy("water_stand"));
+    EXPECT_TRUE(venture("scrap_yard").owned.is_zero());
+    EXPECT_EQ(BigNum::save_count(venture("water_stand").owned), 25);
+}
+
 TEST_F(BuyTest, LastVentureTakesEveryCopyItsPriceNames) {
     new_game(shipped_content());
     set_up([&](SaveRecord& r) { r.caps = BigNum::from_float(1e12); });

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "core/save_codec.h"
 #include "game_fixture.h"
@@ -137,6 +141,49 @@ TEST_F(GameStateTest, IdsTheCatalogueDoesNotKnowTravelBack) {
     EXPECT_EQ(saved["business_extras"]["moon_base"]["owned"], 5);
     EXPECT_FALSE(saved["businesses"].contains("moon_base"));
     EXPECT_EQ(saved["unknown"]["future_feature"]["x"], 1);
+}
+
+// One start on a broken release must not cost what it could not read: a clerk whose managers file was missing
+// and a venture skipped for a typo come back with everything they had once the files are mended.
+TEST_F(GameStateTest, AClerkAndAVentureSkippedForOneStartComeBack) {
+    const std::filesystem::path root = data_dir / "content";
+    std::filesystem::copy(game_content("basic"), root, std::filesystem::copy_options::recursive);
+    const std::filesystem::path ventures = root / "data" / "businesses.json";
+    const std::filesystem::path managers = root / "data" / "managers.json";
+    std::ifstream in(ventures);
+    const std::string mended((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+
+    boot(root);
+    set_up([](SaveRecord& r) {
+        venture_entry(r, "water") = SaveBusiness{BigNum::from_int(7), BigNum::from_int(11), 1.5, true, true};
+        r.managers = {"boss_water", "clerk_scrap"};
+    });
+    ASSERT_TRUE(game().save_now());
+
+    std::string typo = mended;
+    typo.replace(typo.find("\"base_cost\": 60,"), 16, "\"base_cost\": \"sixty\",");
+    std::ofstream(ventures, std::ios::trunc) << typo;
+    std::filesystem::rename(managers, root / "managers.json");
+    boot(root);
+    EXPECT_EQ(game().state().runtimes.find("water"), nullptr);
+    EXPECT_TRUE(game().state().hired_managers.empty());
+    EXPECT_TRUE(game().state().business_extras.contains("water"));
+
+    std::ofstream(ventures, std::ios::trunc) << mended;
+    std::filesystem::rename(root / "managers.json", managers);
+    boot(root);
+    EXPECT_EQ(game().state().hired_managers, (IdSet{"boss_water", "clerk_scrap"}));
+    EXPECT_TRUE(game().state().manager_extras.empty());
+    EXPECT_EQ(game().discount_percent("scrap"), 5);
+    const BusinessRuntime& water = venture("water");
+    EXPECT_TRUE(water.owned.matches_int(7));
+    EXPECT_TRUE(water.bought.matches_int(11));
+    EXPECT_DOUBLE_EQ(water.progress, 1.5);
+    EXPECT_TRUE(water.running);
+    EXPECT_TRUE(water.has_manager);
+    EXPECT_FALSE(game().state().business_extras.contains("water"));
+    EXPECT_FALSE(saved_json(read_file("save.json"))["business_extras"].contains("water"));
 }
 
 TEST_F(GameStateTest, AnUnplayableCatalogueWritesNothing) {

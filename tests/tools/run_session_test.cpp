@@ -170,6 +170,21 @@ TEST_F(SimTest, PauseAdvanceResumeSendsTheOfflineReport) {
     EXPECT_NE(run.lines[7]["result"]["offline_summary"], "");
 }
 
+// A machine that sleeps stops the monotonic clock: the next frame is short, and the wall clock's jump is
+// credited there as an absence, once.
+TEST_F(SimTest, ASleepIsCreditedOnTheFrameAfterWaking) {
+    const Json frame = cmd("frame", {{"delta", 0.016}});
+    const SimRun run = this->run({FIRST_FRAME, id_cmd("buy", "scrap_yard"), id_cmd("start", "scrap_yard"),
+                                  cmd("sleep", {{"seconds", 3600}}), frame, frame});
+    ASSERT_EQ(run.lines.size(), 7u) << run.output;
+    EXPECT_TRUE(run.lines[4]["offline_ready"].is_null()) << run.lines[4].dump();
+    const Json& woken = run.lines[5];
+    ASSERT_TRUE(woken["offline_ready"].is_object()) << woken.dump();
+    EXPECT_EQ(woken["offline_ready"]["raw_elapsed"], 3600);
+    EXPECT_EQ(woken["offline_ready"]["earned"]["text"], "1");
+    EXPECT_TRUE(run.lines[6]["offline_ready"].is_null());
+}
+
 TEST_F(SimTest, RefusedPurchasesSendANoticeAndTheDenySound) {
     const SimRun run = this->run({FIRST_FRAME, id_cmd("buy", "water_stand"), FIRST_FRAME,
                                   id_cmd("buy", "scrap_yard"), id_cmd("buy", "scrap_yard"), cmd("state")});
@@ -204,6 +219,7 @@ TEST_F(SimTest, BadLinesAreAnsweredWithAnErrorAndTheRunGoesOn) {
         {R"({"cmd":"frames","delta":0.1,"count":1e12})", "from 0 to 10000000"},
         {R"({"cmd":"frames","delta":0.1,"count":2.5})", "from 0 to 10000000"},
         {R"({"cmd":"advance","seconds":1e13})", "at most 1e12 seconds"},
+        {R"({"cmd":"sleep","seconds":1e13})", "at most 1e12 seconds"},
         {R"({"cmd":"display","value":{"m":1.5}})", "amount"},
         {R"({"cmd":"lifecycle","event":"explode"})", "one of close, pause"},
         {R"({"cmd":"volume","channel":"voice","value":1,"persist":false})", "one of sfx, music"},
