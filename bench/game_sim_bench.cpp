@@ -4,17 +4,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
 #include "platform/environment.h"
 #include "platform/manual_clock.h"
 #include "platform/silent_mixer.h"
-#include "services/config_db.h"
 #include "services/game_sim.h"
 #include "services/record_edit.h"
-#include "services/save_system.h"
-#include "services/sound_board.h"
+#include "services/service_stack.h"
 
 namespace dd {
 namespace {
@@ -32,12 +31,7 @@ FixedEnvironment bench_environment() {
 }
 
 struct RichGame {
-    RichGame()
-        : environment(bench_environment()),
-          config(content_root()),
-          saves(loaded_environment(), clock),
-          sound(mixer, clock),
-          game(config, saves, sound, clock) {
+    RichGame() {
         game.start_new_game();
         edit_as_record(game, [this](SaveRecord& record) {
             for (const UpgradeRecord& upgrade : config.upgrades) record.upgrades.push_back(upgrade.id);
@@ -54,10 +48,6 @@ struct RichGame {
         std::filesystem::remove_all(environment.data_dir, ignored);
     }
 
-    const FixedEnvironment& loaded_environment() {
-        config.load_all();
-        return environment;
-    }
     // False, with the reason given to the benchmark, when the shipped content cannot be played.
     bool usable(benchmark::State& state) const {
         if (config.playable && !config.businesses.empty()) return true;
@@ -65,13 +55,11 @@ struct RichGame {
         return false;
     }
 
-    FixedEnvironment environment;
+    FixedEnvironment environment = bench_environment();
     ManualClock clock{1'800'000'000};
-    ConfigDatabase config;
-    SaveSystem saves;
-    SilentMixer mixer;
-    SoundBoard sound;
-    GameSim game;
+    ServiceStack stack{content_root(), environment, clock, std::make_unique<SilentMixer>()};
+    const ConfigDatabase& config = stack.config;
+    GameSim& game = stack.game;
 };
 
 void BM_CapsPerSecond(benchmark::State& state) {

@@ -10,8 +10,6 @@ ServiceStack::ServiceStack(const std::filesystem::path& content_root, const Envi
       saves(environment, clock),
       mixer(std::move(mixer_in)),
       audio(*mixer, clock),
-      game(config, saves, audio, clock, std::move(quit)) {
-    game.start();
-}
+      game(config, saves, audio, clock, std::move(quit)) {}
 
 }  // namespace dd

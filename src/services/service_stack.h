@@ -18,7 +18,9 @@ struct LoadedConfig : ConfigDatabase {
 };
 
 // The four services in their start order: the catalogue loads, the save store picks its folder, the sound
-// board synthesises, and the game boots last because it reads all three. Members are destroyed in reverse.
+// board synthesises, and the game comes last because it reads all three. Members are destroyed in reverse.
+// The game is built but not started: a caller attaches what listens to it (an EventLog, a screen), then calls
+// game.start().
 struct ServiceStack {
     ServiceStack(const std::filesystem::path& content_root, const Environment& environment, const Clock& clock,
                  std::unique_ptr<Mixer> mixer, QuitSeam quit = {});

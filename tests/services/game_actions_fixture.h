@@ -48,8 +48,8 @@ protected:
         });
     }
 
-    const std::vector<Notice>& notices() const { return world->notices; }
-    const std::vector<std::string>& signals() const { return world->signals; }
+    const std::vector<Notice>& notices() const { return world->notices(); }
+    std::vector<std::string> signals() const { return world->signals(); }
     std::vector<std::string> sounds() const { return world->sounds(); }
 };
 

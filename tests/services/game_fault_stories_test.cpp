@@ -48,7 +48,7 @@ TEST_F(GameFaultStoryTest, AJumpingClockChangesNothingButTheCreditOfAnAbsence) {
         reference.game.apply_elapsed(c.credited);
         EXPECT_TRUE(w.game.state().caps.eq_approx(reference.game.state().caps));
         const std::size_t reports = c.credited > 0 ? 1u : 0u;
-        EXPECT_EQ(w.offline_reports.size(), reports);
+        EXPECT_EQ(w.offline_reports().size(), reports);
 
         w.game.on_lifecycle(LifecycleEvent::app_paused);
         clock.jump_wall(c.jump);
@@ -57,7 +57,7 @@ TEST_F(GameFaultStoryTest, AJumpingClockChangesNothingButTheCreditOfAnAbsence) {
         EXPECT_EQ(w.game.state().last_offline_report->raw_elapsed, c.jump);
         EXPECT_EQ(w.game.state().last_offline_report->elapsed, c.credited);
         EXPECT_TRUE(w.game.state().last_offline_report->clock_issue);
-        EXPECT_EQ(w.offline_reports.size(), reports + 1);
+        EXPECT_EQ(w.offline_reports().size(), reports + 1);
         reference.game.apply_elapsed(c.credited);
         EXPECT_TRUE(w.game.state().caps.eq_approx(reference.game.state().caps));
 

@@ -179,7 +179,7 @@ TEST_F(GameFrameTest, TimeNoEventReportedIsCreditedOnceAsAnAbsence) {
         const double drift = std::log10(1.03);  // whole-second clock steps
         EXPECT_TRUE(w.game.state().caps.eq_approx(closed.game.state().caps, drift))
             << w.game.state().caps.to_display() << " against " << closed.game.state().caps.to_display();
-        EXPECT_EQ(w.offline_reports.size(), c.credited > 0 ? 1u : 0u);
+        EXPECT_EQ(w.offline_reports().size(), c.credited > 0 ? 1u : 0u);
     }
 }
 
@@ -215,12 +215,12 @@ TEST_F(GameLifecycleTest, BackgroundCountsOnceAndTheReturnIsCredited) {
     w.game.on_lifecycle(LifecycleEvent::app_focus_gained);
     EXPECT_EQ(w.game.state().last_offline_report->elapsed, 600);
     EXPECT_EQ(w.game.state().last_active, left_at + 600);
-    EXPECT_EQ(w.signals, (std::vector<std::string>{"caps_changed", "offline_ready"}));
-    ASSERT_EQ(w.offline_reports.size(), 1u);
-    EXPECT_TRUE(w.offline_reports[0].earned.matches_int(1000));
+    EXPECT_EQ(w.signals(), (std::vector<std::string>{"caps_changed", "offline_ready"}));
+    ASSERT_EQ(w.offline_reports().size(), 1u);
+    EXPECT_TRUE(w.offline_reports()[0].earned.matches_int(1000));
 
     w.game.on_lifecycle(LifecycleEvent::app_resumed);  // already back
-    EXPECT_EQ(w.offline_reports.size(), 1u);
+    EXPECT_EQ(w.offline_reports().size(), 1u);
 }
 
 TEST_F(GameLifecycleTest, AQuietReturnSendsNoReport) {
@@ -230,7 +230,7 @@ TEST_F(GameLifecycleTest, AQuietReturnSendsNoReport) {
     clock.advance(600);
     w.game.on_lifecycle(LifecycleEvent::app_resumed);
     EXPECT_EQ(w.game.state().last_offline_report->elapsed, 600);
-    EXPECT_TRUE(w.signals.empty());
+    EXPECT_TRUE(w.signals().empty());
 }
 
 TEST_F(GameLifecycleTest, ACloseRequestAlwaysQuitsAndSavesWhereAllowed) {

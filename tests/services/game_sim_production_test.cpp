@@ -42,7 +42,7 @@ TEST_F(GameProductionTest, AFrameCreditsAtMostOneSecond) {
     game().frame(0.0);
     EXPECT_NEAR(venture("scrap").progress, 0.4, 1e-9);
     EXPECT_EQ(world->sounds(), std::vector<std::string>{"collect"});
-    EXPECT_EQ(world->signals, std::vector<std::string>{"caps_changed"});
+    EXPECT_EQ(world->signals(), std::vector<std::string>{"caps_changed"});
 
     // An isolated game holds the same state, but its simulation is off: frames move nothing.
     const SaveRecord running = game().to_save_data();
@@ -55,7 +55,7 @@ TEST_F(GameProductionTest, AFrameCreditsAtMostOneSecond) {
 TEST_F(GameProductionTest, AManualCycleRunsOnceAndStops) {
     holding("scrap", 1);
     ASSERT_TRUE(game().try_start("scrap"));
-    EXPECT_EQ(world->signals, std::vector<std::string>{"state_changed"});
+    EXPECT_EQ(world->signals(), std::vector<std::string>{"state_changed"});
     game().tick(0.6);
     EXPECT_TRUE(game().state().caps.matches_int(1));
     EXPECT_TRUE(game().state().lifetime_run.matches_int(1));
@@ -79,7 +79,7 @@ TEST_F(GameProductionTest, ReturnedCopiesAreNotPurchases) {
     EXPECT_TRUE(game().unit_cost("scrap").matches_int(4));
     EXPECT_TRUE(game().state().caps.is_zero());  // a middle venture pays no caps
     EXPECT_EQ(world->sounds(), (std::vector<std::string>{"click", "collect"}));
-    EXPECT_EQ(world->signals, std::vector<std::string>{"state_changed"});
+    EXPECT_EQ(world->signals(), std::vector<std::string>{"state_changed"});
 }
 
 TEST_F(GameProductionTest, TheLastVenturePaysAndReturns) {
@@ -118,8 +118,8 @@ TEST_F(GameProductionTest, RefusedStartsAreSilent) {
         EXPECT_FALSE(game().try_start(id));
     }
     EXPECT_TRUE(world->sounds().empty());
-    EXPECT_TRUE(world->signals.empty());
-    EXPECT_TRUE(world->notices.empty());
+    EXPECT_TRUE(world->signals().empty());
+    EXPECT_TRUE(world->notices().empty());
 }
 
 class OfflineTest : public GameProductionTest {};

@@ -38,7 +38,7 @@ TEST_F(GameStateTest, NewGameStartsFromTheEconomyAndSignalsOnce) {
     EXPECT_EQ(w.game.state().buy_preset, 1);
     EXPECT_DOUBLE_EQ(w.sound.sfx_volume, 0.7);
     EXPECT_DOUBLE_EQ(w.sound.music_volume, 0.25);
-    EXPECT_EQ(w.signals, std::vector<std::string>{"state_changed"});
+    EXPECT_EQ(w.signals(), std::vector<std::string>{"state_changed"});
     EXPECT_FALSE(exists("save.json"));  // a new game does not save by itself
 }
 
@@ -215,7 +215,7 @@ TEST_F(GameStateTest, VolumeSettersClampApplyAndSaveOnlyWhenAsked) {
     EXPECT_DOUBLE_EQ(w.sound.sfx_volume, 1.0);
     EXPECT_DOUBLE_EQ(w.game.state().music_volume, 0.0);
     EXPECT_EQ(read_file("save.json"), saved);
-    EXPECT_TRUE(w.signals.empty());
+    EXPECT_TRUE(w.signals().empty());
 
     w.game.set_music_volume(0.5, true);
     const Json written = saved_json(read_file("save.json"));
@@ -228,7 +228,7 @@ TEST_F(GameStateTest, SettingSettersSaveAndSignal) {
     w.forget();
     w.game.set_buy_preset(-1);
     w.game.dismiss_hints();
-    EXPECT_EQ(w.signals, (std::vector<std::string>{"state_changed", "state_changed"}));
+    EXPECT_EQ(w.signals(), (std::vector<std::string>{"state_changed", "state_changed"}));
     const Json written = saved_json(read_file("save.json"));
     EXPECT_EQ(written["settings"]["buy_preset"], -1);
     EXPECT_EQ(written["settings"]["hints_dismissed"], true);

@@ -6,11 +6,8 @@
 
 #include "platform/environment.h"
 #include "platform/manual_clock.h"
-#include "platform/silent_mixer.h"
-#include "services/config_db.h"
 #include "services/game_sim.h"
-#include "services/save_system.h"
-#include "services/sound_board.h"
+#include "services/service_stack.h"
 
 namespace dd::sim {
 
@@ -25,18 +22,13 @@ public:
     static constexpr std::int64_t START_UNIX = 1'800'000'000;
 
     ManualClock clock{START_UNIX};
-    ConfigDatabase config;
 
 private:
-    static std::filesystem::path fresh_data_dir();
-    const FixedEnvironment& loaded_environment();
     FixedEnvironment environment_;
+    ServiceStack stack_;
 
 public:
-    SaveSystem saves;
-    SilentMixer mixer;
-    SoundBoard sound;
-    GameSim game;
+    GameSim& game = stack_.game;
 };
 
 }  // namespace dd::sim
