@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/big_num.h"
-#include "core/json.h"
+#include "core/milestone_ladder.h"
 
 namespace dd {
 
@@ -36,11 +36,11 @@ struct Formulas {
     static BigNum cycle_payout(const std::optional<BigNum>& base_revenue, const BigNum& owned, double revenue_mult,
                                const std::optional<BigNum>& core_factor);
 
-    // Milestone lists are the content's raw JSON lists of numbers (thresholds ascending); an entry that is not
-    // a number is passed over, and anything that is not a list counts as an empty list.
-    static double milestone_multiplier(const BigNum& owned, const Json& thresholds, const Json& multipliers);
+    // The product of the multipliers of the milestones reached; thresholds are ascending, so the first unmet one
+    // ends the walk.
+    static double milestone_multiplier(const BigNum& owned, const MilestoneLadder& ladder);
     // The first threshold the count does not reach, or -1 when every one is reached.
-    static std::int64_t next_milestone_threshold(const BigNum& owned, const Json& thresholds);
+    static std::int64_t next_milestone_threshold(const BigNum& owned, const MilestoneLadder& ladder);
 
     static BigNum prestige_gain(const std::optional<BigNum>& lifetime, double coefficient, double threshold,
                                 double exponent);

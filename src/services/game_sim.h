@@ -77,7 +77,7 @@ public:
     double flat_speed_multiplier(const std::string& business_id) const;
     double milestone_multiplier(const std::string& business_id) const;
     std::int64_t next_milestone(const std::string& business_id) const;
-    const Json& milestone_thresholds(const std::string& business_id) const;
+    const MilestoneLadder& milestone_ladder(const std::string& business_id) const;
     double core_potency() const;
     double starting_caps_multiplier() const;
     BigNum core_factor() const;  // the core factor of the cores held now
@@ -199,6 +199,7 @@ private:
 
     GameState state_;
     UpgradeEffects effects_;  // gathered from state_.purchased by _refresh_effects after every change of it
+    std::vector<const MilestoneLadder*> ladders_;  // per chain position, looked up once
 
     double _autosave_elapsed = 0.0;  // real seconds towards the next autosave
     bool _backgrounded = false;      // between a going-to-background event and the next return

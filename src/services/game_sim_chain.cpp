@@ -13,12 +13,6 @@ namespace {
 
 constexpr double LARGEST_INT64_AS_FLOAT = 9.223372036854776e18;
 
-const Json& list_or(const Json& candidate, const char* key, const Json& fallback) {
-    if (!candidate.is_object()) return fallback;
-    const auto member = candidate.find(key);
-    return member != candidate.end() && member->is_array() ? *member : fallback;
-}
-
 }  // namespace
 
 // ---- chain position ----
@@ -90,21 +84,12 @@ BigNum GameSim::core_factor() const {
 
 // ---- milestones ----
 
-const Json& GameSim::milestone_thresholds(const std::string& business_id) const {
-    const Json& overrides = config_.milestone_overrides;
-    const auto entry = overrides.is_object() ? overrides.find(business_id) : overrides.end();
-    if (entry == overrides.end()) return config_.milestone_thresholds;
-    return list_or(*entry, "thresholds", config_.milestone_thresholds);
+const MilestoneLadder& GameSim::milestone_ladder(const std::string& business_id) const {
+    return config_.milestones.for_venture(business_id);
 }
 
 double GameSim::_milestone_multiplier_at(std::size_t index, const BigNum& owned) const {
-    const Json& overrides = config_.milestone_overrides;
-    const auto entry = overrides.is_object() ? overrides.find(config_.businesses[index].id) : overrides.end();
-    const Json& thresholds = config_.milestone_thresholds;
-    const Json& multipliers = config_.milestone_multipliers;
-    if (entry == overrides.end()) return Formulas::milestone_multiplier(owned, thresholds, multipliers);
-    return Formulas::milestone_multiplier(owned, list_or(*entry, "thresholds", thresholds),
-                                          list_or(*entry, "revenue_multipliers", multipliers));
+    return Formulas::milestone_multiplier(owned, *ladders_[index]);
 }
 
 double GameSim::milestone_multiplier(const std::string& business_id) const {
@@ -117,7 +102,7 @@ std::int64_t GameSim::next_milestone(const std::string& business_id) const {
     const std::ptrdiff_t index = _chain_index(business_id);
     const BusinessRuntime* runtime = index < 0 ? nullptr : _runtime_at(static_cast<std::size_t>(index));
     if (runtime == nullptr) return -1;
-    return Formulas::next_milestone_threshold(runtime->owned, milestone_thresholds(business_id));
+    return Formulas::next_milestone_threshold(runtime->owned, *ladders_[static_cast<std::size_t>(index)]);
 }
 
 // ---- multipliers ----

@@ -45,7 +45,11 @@ GameSim::GameSim(const ConfigDatabase& config, SaveSystem& saves, SoundBoard& au
       audio_(audio),
       clock_(clock),
       quit_(std::move(quit)),
-      effects_(UpgradeEffects::gather(config, state_.purchased)) {}
+      effects_(UpgradeEffects::gather(config, state_.purchased)) {
+    for (const BusinessRecord& business : config.businesses) {
+        ladders_.push_back(&config.milestones.for_venture(business.id));
+    }
+}
 
 void GameSim::start_new_game() {
     if (!config_.playable) {

@@ -7,9 +7,18 @@
 
 #include "core/big_num.h"
 #include "core/formulas.h"
+#include "services/content_milestones.h"
 
 namespace dd {
 namespace {
+
+// The formulas read the ladders the content reader builds from a milestones file's two lists.
+double milestone_multiplier_of(const BigNum& owned, const Json& thresholds, const Json& multipliers) {
+    return Formulas::milestone_multiplier(owned, read_milestone_ladder(thresholds, multipliers));
+}
+std::int64_t next_milestone_of(const BigNum& owned, const Json& thresholds) {
+    return Formulas::next_milestone_threshold(owned, read_milestone_ladder(thresholds, Json::array()));
+}
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double INF = std::numeric_limits<double>::infinity();
@@ -120,9 +129,9 @@ TEST(BadInputTest, FormulasGiveNeutralResults) {
                 EXPECT_TRUE(qty >= 0 && (cap < 1 || qty <= cap));
             }
         }
-        const double multiplier = Formulas::milestone_multiplier(a, thresholds, multipliers);
+        const double multiplier = milestone_multiplier_of(a, thresholds, multipliers);
         EXPECT_FALSE(std::isnan(multiplier));
-        Formulas::next_milestone_threshold(a, thresholds);
+        next_milestone_of(a, thresholds);
     }
     for (const double f : FLOATS) EXPECT_FALSE(Formulas::format_duration(f).empty());
 }

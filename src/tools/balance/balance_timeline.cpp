@@ -30,10 +30,9 @@ void TimelineRecorder::observe(double seconds) {
     }
     if (!game_.state().runtimes.empty()) {
         const BusinessRuntime& last = game_.state().runtimes[game_.state().runtimes.size() - 1];
-        for (const Json& threshold : game_.milestone_thresholds(last.id)) {
-            if (!threshold.is_number()) continue;
-            const auto count = static_cast<std::int64_t>(threshold.get<double>());
-            if (last.owned.gte(BigNum::from_int(count)) && first(fmt::format("milestone {}", count))) {
+        for (const MilestoneLadder::Threshold& threshold : game_.milestone_ladder(last.id).thresholds) {
+            const std::int64_t count = threshold.copies;
+            if (last.owned.gte(threshold.count) && first(fmt::format("milestone {}", count))) {
                 const BusinessRecord* record = config.business_by_id.get(last.id);
                 note(seconds, fmt::format("{} {} owned", count, record != nullptr ? record->name : last.id));
             }
