@@ -139,11 +139,18 @@ public:
                             std::int64_t copies) const;
 
 private:
+    // One venture's prices, which only the hired price clerks change.
+    struct VenturePrices {
+        BigNum unit;       // caps for one copy, after the clerk's discount
+        BigNum copy_unit;  // copies of the previous venture for one copy, after the discount
+        std::int64_t return_per_copy = 0;
+    };
+
     // ---- state ----
     void _build_runtimes();
     void _restore_manager(const std::string& manager_id);
     void _apply_audio();
-    void _refresh_effects();
+    void _refresh_tables();
 
     // ---- lifecycle ----
     void _credit_unreported_gap(double step);
@@ -186,7 +193,7 @@ private:
     double _cycle_duration_at(std::size_t index, const BigNum& owned) const;
     BigNum _cycle_payout_at(std::size_t index, const BigNum& owned, const BigNum& factor) const;
     BigNum _cycle_return_at(std::size_t index, const BigNum& owned, std::int64_t cycles, const BigNum& factor) const;
-    std::int64_t _return_per_copy_at(std::size_t index) const;
+    VenturePrices _prices_at(std::size_t index) const;
     // Hands out the copies that completed cycles return and gives back the caps they earned.
     BigNum _grant_cycle_at(std::size_t index, std::int64_t cycles, const BigNum& factor, bool& returned);
     bool _pays_caps_at(std::size_t index) const;
@@ -198,7 +205,11 @@ private:
     QuitSeam quit_;
 
     GameState state_;
-    UpgradeEffects effects_;  // gathered from state_.purchased by _refresh_effects after every change of it
+    // What the rules ask on every query, gathered by _refresh_tables after every change of what they depend on:
+    // the bought upgrades, the hired managers and the cores.
+    UpgradeEffects effects_;
+    std::vector<VenturePrices> prices_;  // per chain position
+    BigNum core_factor_ = BigNum::one();
     std::vector<const MilestoneLadder*> ladders_;  // per chain position, looked up once
 
     double _autosave_elapsed = 0.0;  // real seconds towards the next autosave

@@ -78,9 +78,7 @@ double GameSim::core_potency() const { return effects_.core_potency; }
 
 double GameSim::starting_caps_multiplier() const { return effects_.starting_caps; }
 
-BigNum GameSim::core_factor() const {
-    return Formulas::core_factor(state_.cores, config_.economy.core_bonus_per_core, effects_.core_potency);
-}
+BigNum GameSim::core_factor() const { return core_factor_; }
 
 // ---- milestones ----
 
@@ -180,17 +178,25 @@ BigNum GameSim::discounted(const std::optional<BigNum>& amount, const std::strin
     return amount->mul(BigNum::from_int(kept)).div(BigNum::from_int(100));
 }
 
+GameSim::VenturePrices GameSim::_prices_at(std::size_t index) const {
+    const BusinessRecord& business = config_.businesses[index];
+    VenturePrices prices;
+    prices.unit = discounted(business.base_cost, business.id);
+    prices.copy_unit =
+        business.previous_cost > 0 ? discounted(BigNum::from_int(business.previous_cost), business.id) : prices.unit;
+    const double ratio = config_.economy.previous_return_ratio;
+    if (index > 0 && ratio > 0.0) prices.return_per_copy = copy_cost(prices.copy_unit.mul_float(ratio));
+    return prices;
+}
+
 BigNum GameSim::unit_cost(const std::string& business_id) const {
-    const BusinessRecord* business = config_.business_by_id.get(business_id);
-    return discounted(business ? business->base_cost : BigNum(), business_id);
+    const std::ptrdiff_t index = _chain_index(business_id);
+    return index < 0 ? BigNum() : prices_[static_cast<std::size_t>(index)].unit;
 }
 
 BigNum GameSim::copy_unit_cost(const std::string& business_id) const {
-    const BusinessRecord* business = config_.business_by_id.get(business_id);
-    if (business != nullptr && business->previous_cost > 0) {
-        return discounted(BigNum::from_int(business->previous_cost), business_id);
-    }
-    return unit_cost(business_id);
+    const std::ptrdiff_t index = _chain_index(business_id);
+    return index < 0 ? BigNum() : prices_[static_cast<std::size_t>(index)].copy_unit;
 }
 
 // ---- copies ----
@@ -205,22 +211,15 @@ std::int64_t GameSim::copy_cost(const std::optional<BigNum>& amount) {
     return amount->gt(BigNum::from_float(static_cast<double>(whole))) ? whole + 1 : whole;
 }
 
-std::int64_t GameSim::_return_per_copy_at(std::size_t index) const {
-    if (index == 0) return 0;
-    const double ratio = config_.economy.previous_return_ratio;
-    if (!(ratio > 0.0)) return 0;
-    return copy_cost(copy_unit_cost(config_.businesses[index].id).mul_float(ratio));
-}
-
 std::int64_t GameSim::return_per_copy(const std::string& business_id) const {
     const std::ptrdiff_t index = _chain_index(business_id);
-    return index <= 0 ? 0 : _return_per_copy_at(static_cast<std::size_t>(index));
+    return index <= 0 ? 0 : prices_[static_cast<std::size_t>(index)].return_per_copy;
 }
 
 BigNum GameSim::_cycle_return_at(std::size_t index, const BigNum& owned, std::int64_t cycles,
                                  const BigNum& factor) const {
     if (cycles <= 0) return BigNum();
-    const std::int64_t per = _return_per_copy_at(index);
+    const std::int64_t per = prices_[index].return_per_copy;
     if (per <= 0) return BigNum();
     const BigNum unmultiplied = BigNum::from_int(per);
     BigNum each = unmultiplied.mul_float(_revenue_multiplier_at(index, owned)).mul(factor).floored();

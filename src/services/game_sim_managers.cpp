@@ -55,6 +55,7 @@ bool GameSim::try_hire(const std::string& manager_id) {
     const ManagerRecord& manager = *quote.manager;
     _pay("caps", manager.cost);
     state_.hired_managers.insert(manager_id);
+    _refresh_tables();  // a price clerk changes the prices
     if (manager.is_foreman()) {
         // A cycle already under way keeps its progress and from now on repeats.
         BusinessRuntime& runtime = *state_.runtimes.find(manager.business_id);
@@ -114,7 +115,7 @@ bool GameSim::try_buy_upgrade(const std::string& upgrade_id) {
     const UpgradeRecord& upgrade = *quote.upgrade;
     _pay(upgrade.currency, upgrade.cost);
     state_.purchased.insert(upgrade_id);
-    _refresh_effects();
+    _refresh_tables();
     return _settle_purchase("upgrade", fmt::sprintf("%s purchased.", upgrade.name));
 }
 

@@ -76,7 +76,7 @@ void GameSim::_reset_run_progress() {
     }
     state_.hired_managers.clear();
     state_.purchased.clear();
-    _refresh_effects();
+    _refresh_tables();
 }
 
 void GameSim::reset_progress() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/formulas.h"
 #include "services/game_sim.h"
 
 namespace dd {
@@ -49,6 +50,7 @@ GameSim::GameSim(const ConfigDatabase& config, SaveSystem& saves, SoundBoard& au
     for (const BusinessRecord& business : config.businesses) {
         ladders_.push_back(&config.milestones.for_venture(business.id));
     }
+    _refresh_tables();
 }
 
 void GameSim::start_new_game() {
@@ -75,7 +77,7 @@ void GameSim::start_new_game() {
     state_.hints_dismissed = false;
 
     _build_runtimes();
-    _refresh_effects();
+    _refresh_tables();
     _apply_audio();
     state_.ready_for_play = true;
     state_changed.emit();
@@ -145,12 +147,17 @@ void GameSim::load_record(const SaveRecord& data) {
         }
     }
 
-    _refresh_effects();
+    _refresh_tables();
     _apply_audio();
     state_.ready_for_play = true;
 }
 
-void GameSim::_refresh_effects() { effects_ = UpgradeEffects::gather(config_, state_.purchased); }
+void GameSim::_refresh_tables() {
+    effects_ = UpgradeEffects::gather(config_, state_.purchased);
+    prices_.clear();
+    for (std::size_t index = 0; index < config_.businesses.size(); ++index) prices_.push_back(_prices_at(index));
+    core_factor_ = Formulas::core_factor(state_.cores, config_.economy.core_bonus_per_core, effects_.core_potency);
+}
 
 void GameSim::_restore_manager(const std::string& manager_id) {
     const ManagerRecord* manager = config_.manager_by_id.get(manager_id);

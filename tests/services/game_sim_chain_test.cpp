@@ -21,6 +21,11 @@ protected:
     void buy_free(const std::string& id) {
         set_up([&](SaveRecord& r) { r.upgrades.push_back(id); });
     }
+    // The game gathers what it derives from the catalogue (prices, effects, the core factor) as it takes a state,
+    // so a test that edits the catalogue under a running game has it take its state again.
+    void catalogue_edited() {
+        set_up([](SaveRecord&) {});
+    }
     ManagerRecord& clerk(const std::string& id) {
         for (ManagerRecord& manager : world->config.managers) {
             if (manager.id == id) return manager;
@@ -144,6 +149,7 @@ TEST_F(GameChainTest, DiscountPercentRoundsAndStaysBelowAHundred) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.discount);
         clerk("clerk_scrap").discount = c.discount;
+        catalogue_edited();
         EXPECT_EQ(game().discount_percent("scrap"), c.percent);
         EXPECT_TRUE(game().unit_cost("scrap").eq_approx(BigNum::from_float(c.price_of_four)));
     }
@@ -176,6 +182,7 @@ TEST_F(GameChainTest, ReturnsFollowTheCopyPriceAndTheClerk) {
     EXPECT_EQ(game().return_per_copy("network"), 95);
     EXPECT_EQ(game().return_per_copy("water"), 15);  // 14.25 raised
     world->config.economy.previous_return_ratio = 0.0;
+    catalogue_edited();
     EXPECT_EQ(game().return_per_copy("network"), 0);
 }
 
@@ -186,11 +193,12 @@ TEST_F(GameChainTest, CycleReturnMultipliesAndNeverFloorsToNothing) {
         r.upgrades = {"water_revenue_1", "core_potency_1"};
     });
     world->config.economy.core_bonus_per_core = 0.01;  // factor 1 + 5 x 0.01 x 2 = 1.1
+    catalogue_edited();
     EXPECT_TRUE(game().cycle_return("water", 2).matches_int(660));  // floor(15 x 2 x 1.1) = 33 each
     EXPECT_TRUE(game().cycle_return("water", 0).is_zero());
 
     upgrade("water_revenue_1").effects[0].multiplier = 0.05;  // 15 x 0.05 x 1.1 floors to 0
-    set_up([](SaveRecord&) {});  // the game gathers its upgrades' effects as it loads a state
+    catalogue_edited();
     EXPECT_TRUE(game().cycle_return("water", 1).matches_int(150));
 }
 
