@@ -1,10 +1,7 @@
 #include "services/save_system.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-
-#include "platform/file_sync.h"
 
 namespace dd {
 
@@ -12,41 +9,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool file_exists(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(path, error);
-}
-
-// The whole file, or at most `limit` bytes of it; absent when it cannot be opened or read.
-std::optional<std::string> read_text(const fs::path& path, std::size_t limit = std::string::npos) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text;
-    char buffer[65536];
-    while (text.size() < limit) {
-        in.read(buffer, sizeof buffer);
-        if (in.gcount() <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) return std::nullopt;
-    if (text.size() > limit) text.resize(limit);
-    return text;
-}
-
-// A rename that reaches the disk: the directory entry is synced once the rename is done.
-bool rename_durably(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error) return false;
-    sync_directory(to.parent_path());
-    return true;
-}
-
 // "<stamp><suffix>" inside folder; a stamp already taken (a second move within the same microsecond, a clock held
 // still by the headless driver) moves on to the next number, so nothing is ever renamed over an existing file.
-fs::path unused_stamped_path(const fs::path& folder, std::int64_t stamp, const std::string& suffix) {
+fs::path unused_stamped_path(const FileSystem& files, const fs::path& folder, std::int64_t stamp,
+                             const std::string& suffix) {
     fs::path candidate = folder / (std::to_string(stamp) + suffix);
-    while (file_exists(candidate)) candidate = folder / (std::to_string(++stamp) + suffix);
+    while (files.exists(candidate)) candidate = folder / (std::to_string(++stamp) + suffix);
     return candidate;
 }
 
@@ -65,21 +33,21 @@ const char* const ALL_DAMAGED_MESSAGE =
 
 }  // namespace
 
-SaveSystem::SaveSystem(const Environment& environment, const Clock& clock)
-    : clock_(clock), test_mode_(_is_test_session(environment)), directory_(environment.user_data_dir()) {
-    if (test_mode_) directory_ = unused_stamped_path(directory_ / "test_sessions", clock_.monotonic_us(), "");
-    std::error_code error;
-    fs::create_directories(directory_, error);
+SaveSystem::SaveSystem(const Environment& environment, const Clock& clock) : SaveSystem(environment, clock, disk_) {}
+
+SaveSystem::SaveSystem(const Environment& environment, const Clock& clock, FileSystem& files)
+    : files_(files), clock_(clock), test_mode_(_is_test_session(environment)), directory_(environment.user_data_dir()) {
+    if (test_mode_) directory_ = unused_stamped_path(files_, directory_ / "test_sessions", clock_.monotonic_us(), "");
+    files_.create_directories(directory_);
 }
 
 bool SaveSystem::save_text(const std::string& content) {
     if (!_write_verified(tmp_path(), content)) return false;
-    if (file_exists(save_path())) {
-        std::error_code error;
-        fs::remove(bak_path(), error);
-        if (!rename_durably(save_path(), bak_path())) return false;
+    if (files_.exists(save_path())) {
+        files_.remove(bak_path());
+        if (!files_.rename(save_path(), bak_path())) return false;
     }
-    return rename_durably(tmp_path(), save_path());
+    return files_.rename(tmp_path(), save_path());
 }
 
 SaveLoadResult SaveSystem::load_from_disk(const std::vector<std::string>& known_business_ids) {
@@ -99,7 +67,7 @@ SaveLoadResult SaveSystem::load_from_disk(const std::vector<std::string>& known_
     if (SaveDecodeResult copy = _try_file(bak_path(), known_business_ids); copy.ok)
         return _restore_from(std::move(copy), "backup", BACKUP_RESTORED_MESSAGE);
 
-    result.had_files = file_exists(save_path()) || file_exists(tmp_path()) || file_exists(bak_path());
+    result.had_files = files_.exists(save_path()) || files_.exists(tmp_path()) || files_.exists(bak_path());
     if (result.had_files) {
         for (const fs::path& path : {save_path(), tmp_path(), bak_path()}) _move_to_quarantine(path, "corrupt");
         result.message = ALL_DAMAGED_MESSAGE;
@@ -120,15 +88,11 @@ void SaveSystem::write_raw(const std::string& file_name, const std::string& cont
 
 std::string SaveSystem::read_raw(const std::string& file_name) const {
     if (!is_plain_file_name(file_name)) return "";
-    return read_text(directory_ / file_name).value_or("");
+    return files_.read_all(directory_ / file_name).value_or("");
 }
 
 std::vector<std::string> SaveSystem::list_quarantine() const {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator it(quarantine_dir(), error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error)) names.push_back(it->path().filename().string());
-    return names;
+    return files_.file_names(quarantine_dir());
 }
 
 bool SaveSystem::_is_test_session(const Environment& environment) {
@@ -143,39 +107,28 @@ bool SaveSystem::_is_test_session(const Environment& environment) {
 
 // The file is synced to the disk before it is read back, so a verified copy survives a power cut.
 bool SaveSystem::_write_verified(const fs::path& path, const std::string& content) const {
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        out.close();
-        if (out.fail()) return false;
-    }
-    if (!sync_file(path)) return false;
-    return read_text(path) == content;
+    return files_.write_synced(path, content) && files_.read_all(path) == content;
 }
 
 bool SaveSystem::_write_direct(const fs::path& path, const std::string& content) const {
     fs::path writing = path;
     writing += ".writing";
     if (!_write_verified(writing, content)) return false;
-    std::error_code error;
-    fs::remove(path, error);
-    return rename_durably(writing, path);
+    files_.remove(path);
+    return files_.rename(writing, path);
 }
 
 bool SaveSystem::_move_to_quarantine(const fs::path& path, const std::string& reason) const {
-    if (!file_exists(path)) return false;
-    std::error_code error;
-    fs::create_directories(quarantine_dir(), error);
+    if (!files_.exists(path)) return false;
+    files_.create_directories(quarantine_dir());
     const std::string suffix = "_" + reason + "_" + path.filename().string();
-    return rename_durably(path, unused_stamped_path(quarantine_dir(), clock_.monotonic_us(), suffix));
+    return files_.rename(path, unused_stamped_path(files_, quarantine_dir(), clock_.monotonic_us(), suffix));
 }
 
 // A file too large to be a save is refused by the decoder; reading one byte past the limit is enough to tell.
 SaveDecodeResult SaveSystem::_try_file(const fs::path& path, const std::vector<std::string>& known_business_ids) const {
     const std::optional<std::string> text =
-        file_exists(path) ? read_text(path, SaveCodec::MAX_TEXT_BYTES + 1) : std::nullopt;
+        files_.exists(path) ? files_.read(path, SaveCodec::MAX_TEXT_BYTES + 1) : std::nullopt;
     if (!text) return {};
     return SaveCodec::decode(*text, known_business_ids);
 }

@@ -6,6 +6,8 @@
 #include "core/save_codec.h"
 #include "platform/clock.h"
 #include "platform/environment.h"
+#include "platform/file_system.h"
+#include "platform/posix_file_system.h"
 
 namespace dd {
 
@@ -26,6 +28,8 @@ class SaveSystem {
 public:
     // Decides isolated mode and creates the save directory; a failure shows later as failed writes.
     SaveSystem(const Environment& environment, const Clock& clock);
+    // The same store over other files, such as a throwaway game's saves held in memory.
+    SaveSystem(const Environment& environment, const Clock& clock, FileSystem& files);
 
     const std::filesystem::path& directory() const { return directory_; }
     bool test_mode() const { return test_mode_; }
@@ -55,6 +59,8 @@ private:
     SaveDecodeResult _try_file(const std::filesystem::path& path, const std::vector<std::string>& known_business_ids) const;
     SaveLoadResult _restore_from(SaveDecodeResult copy, const char* source, const char* message);
 
+    PosixFileSystem disk_;
+    FileSystem& files_;
     const Clock& clock_;
     bool test_mode_ = false;
     std::filesystem::path directory_;

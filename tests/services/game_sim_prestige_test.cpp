@@ -51,8 +51,15 @@ protected:
     std::string snapshot() const { return SaveCodec::encode(world->game.to_save_data()); }
 };
 
+// The rule under the settings it is told with, whatever the shipped tuning: one core per trillion caps, 2% a core.
 TEST_F(PrestigeTest, PreviewClaimsWholeCoresFromTheRunLifetime) {
     new_game(shipped_content());
+    EconomySettings& economy = world->config.economy;
+    economy.prestige_coefficient = 1.0;
+    economy.prestige_threshold = 1e12;
+    economy.prestige_exponent = 1.0;
+    economy.min_prestige_gain = 1.0;
+    economy.core_bonus_per_core = 0.02;
     struct Case {
         double lifetime;
         double gain;

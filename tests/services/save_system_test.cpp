@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/manual_clock.h"
+#include "platform/memory_file_system.h"
 
 namespace dd {
 namespace {
@@ -71,6 +72,24 @@ TEST_F(SaveSystemTest, TwoSavesLeaveLiveAndBackupWithoutTemporary) {
     EXPECT_FALSE(fs::exists(store().tmp_path()));
     EXPECT_EQ(store().directory(), environment_.data_dir);
     EXPECT_FALSE(store().test_mode());
+}
+
+// Over files held in memory the store takes the same steps, and nothing reaches the disk.
+TEST_F(SaveSystemTest, FilesHeldInMemoryGetTheSameRotationAndRecovery) {
+    MemoryFileSystem files;
+    SaveSystem memory(environment_, clock_, files);
+    ASSERT_TRUE(memory.save_text(save_with_caps(777)));
+    ASSERT_TRUE(memory.save_text(save_with_caps(5)));
+    EXPECT_EQ(files.read_all(memory.bak_path()), save_with_caps(777));
+    EXPECT_FALSE(files.exists(memory.tmp_path()));
+    ASSERT_TRUE(files.write_synced(memory.save_path(), "NOT JSON"));
+
+    const SaveLoadResult result = memory.load_from_disk(KNOWN);
+    EXPECT_EQ(result.source, "backup");
+    EXPECT_TRUE(result.data.caps.matches_int(777));
+    EXPECT_THAT(memory.list_quarantine(), ElementsAre(MatchesRegex("[0-9]+_rejected_main_save\\.json")));
+    EXPECT_EQ(files.read_all(memory.save_path()), save_with_caps(777));
+    EXPECT_FALSE(fs::exists(environment_.data_dir));
 }
 
 TEST_F(SaveSystemTest, LoadsTheLiveSaveAndReportsRepairs) {

@@ -28,8 +28,8 @@ BalanceBot::BalanceBot(GameSim& game, BotSettings settings)
 
 double BalanceBot::seconds_now() const { return static_cast<double>(game_.clock().monotonic_ms()) / 1000.0; }
 
-void BalanceBot::play() {
-    prestige_when_worth_it();
+void BalanceBot::play(bool may_reset) {
+    if (may_reset) prestige_when_worth_it();
     const double now = seconds_now();
     const bool rested = now - planned_at_ >= REPLAN_SHARE * (now - run_started_at_);
     if (!rested || (saving_for_ && !game_.state().caps.gte(*saving_for_))) {
@@ -112,8 +112,11 @@ BalanceBot::Decision BalanceBot::next_purchase(const std::vector<Choice>& ranked
                                                double income, const std::vector<MarginalRates>& marginal,
                                                const std::set<std::string>& bought) const {
     if (target == nullptr) {
-        if (ranked.empty()) return {};
-        return {Purchase{ranked.front(), BUY_MAX}, std::nullopt};
+        for (const Choice& choice : ranked) {
+            if (!choice.manager_id.empty()) return {Purchase{choice, 1}, std::nullopt};
+            if (const auto preset = largest_preset_in_horizon(choice)) return {Purchase{choice, *preset}, std::nullopt};
+        }
+        return {};
     }
     Decision decision{std::nullopt, target->price};
     const double wait = wait_seconds(target->price, income);
@@ -148,7 +151,9 @@ std::optional<std::int64_t> BalanceBot::preset_before(const Choice& choice, cons
     const double wait = wait_seconds(target.price, income);
     for (const std::int64_t preset : PRESETS) {
         const std::int64_t copies = preset == BUY_MAX ? most : preset;
-        if (copies > most || copies < least) continue;
+        if (copies > most || copies < least || cycle_after(choice.venture_id, copies) > settings_.horizon_seconds) {
+            continue;
+        }
         const double count = static_cast<double>(copies);
         const double wait_after = (missing + choice.price.to_float() * count) / (income + gain * count);
         if (wait_after <= wait) return preset;
@@ -172,6 +177,25 @@ std::int64_t BalanceBot::most_copies(const std::string& venture_id) const {
                                                  game_.state().runtimes.find(previous)->owned, search));
     }
     return most;
+}
+
+// With every purchase in reach: as many copies as keep the venture's cycle within the horizon.
+std::optional<std::int64_t> BalanceBot::largest_preset_in_horizon(const Choice& choice) const {
+    const std::int64_t most = most_copies(choice.venture_id);
+    for (const std::int64_t preset : PRESETS) {
+        const std::int64_t copies = preset == BUY_MAX ? most : preset;
+        if (copies <= most && copies >= 1 && cycle_after(choice.venture_id, copies) <= settings_.horizon_seconds) {
+            return preset;
+        }
+    }
+    return std::nullopt;
+}
+
+// The venture's cycle once `copies` more are owned. Cycles lengthen with the pile, and a player does not buy a pile
+// whose cycle would outlast the time it weighs purchases over: its returns would stall for days.
+double BalanceBot::cycle_after(const std::string& venture_id, std::int64_t copies) const {
+    const BigNum held = game_.state().runtimes.find(venture_id)->owned;
+    return game_.yield_with(venture_id, held.add(BigNum::from_int(copies))).duration;
 }
 
 double BalanceBot::wait_seconds(const BigNum& price, double caps_per_second) const {

@@ -20,10 +20,11 @@ class BalanceBot {
 public:
     BalanceBot(GameSim& game, BotSettings settings);
 
-    // The moves of one look at the game: a reset once it pays enough, taps on stopped ventures, every affordable
+    // The moves of one look at the game: a reset once it pays enough (when `may_reset`), taps on stopped ventures, every affordable
     // foreman and upgrade, then venture copies while they pay before the best purchase it cannot pay yet. While
     // saving for that purchase the player only taps until the caps for it are there.
-    void play();
+    // A player about to go to sleep does not reset: the new run would wait all night untended.
+    void play(bool may_reset = true);
 
 private:
     // A purchase the player weighs: a foreman or copies of a venture.
@@ -60,6 +61,8 @@ private:
     std::vector<Choice> choices(double income, const std::vector<MarginalRates>& marginal) const;
     std::int64_t least_copies(const std::string& venture_id) const;
     std::int64_t most_copies(const std::string& venture_id) const;
+    std::optional<std::int64_t> largest_preset_in_horizon(const Choice& choice) const;
+    double cycle_after(const std::string& venture_id, std::int64_t copies) const;
     double wait_seconds(const BigNum& price, double caps_per_second) const;
     bool is_foreman(const ManagerRecord& manager) const;
     double seconds_now() const;

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "tools/arguments.h"
+#include "tools/balance/balance_ledger_report.h"
 #include "tools/balance/balance_plot.h"
 #include "tools/balance/balance_progress.h"
 #include "tools/balance/balance_report.h"
@@ -24,15 +25,24 @@ constexpr double MOST_HOURS = 24.0 * 366.0;
 const char* const HELP_TEXT =
     "  --content DIR      the content root (default: the shipped content)\n"
     "  --hours H          game hours to play (default 72)\n"
+    "  --days D           game days to play, instead of --hours\n"
     "  --strategy NAME    greedy: plays without a break; idle: plays the first ten minutes, looks in every quarter\n"
     "                     hour for the rest of the first hour, then every --checkin minutes while awake (16 hours\n"
-    "                     a day), and the time away is credited by the offline rules (default greedy)\n"
+    "                     a day), plays the first ten minutes of each run after a reset, and the time away is\n"
+    "                     credited by the offline rules (default greedy)\n"
     "  --checkin MINUTES  the idle player's time between looks after the first hour (default 60)\n"
     "  --prestige-at N    the fewest Fusion Cores a reset must bring; a reset must also double the cores ever\n"
-    "                     earned (default 30)\n"
-    "  --horizon HOURS    how far ahead the bot weighs what returned copies will earn (default 24)\n"
+    "                     earned, and the idle player does not reset at its last look before the night (default 30)\n"
+    "  --horizon HOURS    how far ahead the bot weighs what returned copies will earn, and the longest cycle a\n"
+    "                     purchase may leave a venture with (default 24)\n"
     "  --csv FILE         writes every sample and event of the timeline\n"
-    "  --svg FILE         plots log10 of caps and of caps per second against hours\n"
+    "  --runs-csv FILE    writes one line a run: run,start_h,first_foreman_h,trade_network_h,reset_h,cores_before,\n"
+    "                     cores_after,peak_caps_per_s (hours since the start; empty where not reached)\n"
+    "  --daily-csv FILE   writes one line a game day: day,caps_per_s,cores_held,new_things (at the day's end;\n"
+    "                     new_things counts the ventures, milestones, managers, upgrades and core upgrades reached\n"
+    "                     for the first time that day, and a reset that closed the best run yet)\n"
+    "  --svg FILE         plots log10 of caps and of caps per second against hours, each reset marked\n"
+    "  --runs-svg FILE    charts the hours from start to reset of each run\n"
     "  --seed N           the seed of the idle player's look times, each a tenth of a gap early or late (default 1)\n"
     "At every look the bot taps stopped ventures, hires every foreman and buys every upgrade it can pay, then buys\n"
     "the venture copies that pay for themselves soonest, counting the wait for their caps; it saves for a purchase\n"
@@ -60,6 +70,12 @@ std::variant<BalanceSettings, std::string> settings_from(const ParsedArguments& 
         const auto hours = number_in(*text, 0.001, MOST_HOURS);
         if (!hours) return fmt::format("--hours needs a number of hours above 0 and at most {:.0f}.", MOST_HOURS);
         settings.hours = *hours;
+    }
+    if (const auto text = options.option("--days")) {
+        if (options.option("--hours")) return std::string("Give --hours or --days, not both.");
+        const auto days = number_in(*text, 0.001 / 24.0, MOST_HOURS / 24.0);
+        if (!days) return fmt::format("--days needs a number of days above 0 and at most {:.0f}.", MOST_HOURS / 24.0);
+        settings.hours = *days * 24.0;
     }
     if (const auto text = options.option("--strategy")) {
         if (*text == "greedy") {
@@ -94,14 +110,18 @@ std::variant<BalanceSettings, std::string> settings_from(const ParsedArguments& 
 }
 
 std::string run_title(const BalanceSettings& settings) {
-    if (settings.strategy == Strategy::greedy) return fmt::format("greedy player, {:g} h", settings.hours);
-    return fmt::format("idle player looking in every {:g} min, {:g} h", settings.checkin_minutes, settings.hours);
+    const std::string length = std::fmod(settings.hours, 24.0) == 0.0 && settings.hours >= 48.0
+                                   ? fmt::format("{:g} days", settings.hours / 24.0)
+                                   : fmt::format("{:g} h", settings.hours);
+    if (settings.strategy == Strategy::greedy) return "greedy player, " + length;
+    return fmt::format("idle player looking in every {:g} min, {}", settings.checkin_minutes, length);
 }
 
 int run_balance(Arguments arguments, std::ostream& out, std::ostream& err) {
-    const auto parsed = parse_arguments(arguments, {.value_options = {"--content", "--hours", "--strategy",
+    const auto parsed = parse_arguments(arguments, {.value_options = {"--content", "--hours", "--days", "--strategy",
                                                                       "--checkin", "--prestige-at", "--horizon", "--csv",
-                                                                      "--svg", "--seed"},
+                                                                      "--runs-csv", "--daily-csv", "--svg", "--runs-svg",
+                                                                      "--seed"},
                                                     .flag_options = {}});
     if (const auto* reason = std::get_if<std::string>(&parsed)) {
         err << *reason << '\n';
@@ -130,6 +150,10 @@ int run_balance(Arguments arguments, std::ostream& out, std::ostream& err) {
 
     out << run_title(settings) << '\n';
     print_table(out, result.timeline);
+    out << '\n';
+    print_runs(out, result.ledger);
+    out << '\n';
+    print_days(out, result.ledger);
     out << fmt::format("Simulated {:.1f} game hours in {:.2f} s of wall-clock time ({:.0f} game hours a second, "
                        "{} steps).\n",
                        result.simulated_seconds / 3600.0, wall, result.simulated_seconds / 3600.0 / std::max(wall, 1e-9),
@@ -141,11 +165,25 @@ int run_balance(Arguments arguments, std::ostream& out, std::ostream& err) {
             exit_code = EXIT_UNPLAYABLE;
         }
     }
-    if (const auto svg = options.option("--svg")) {
-        const PlotOutcome plot = write_plot(*svg, result.timeline, "Dustmarch Dealer: " + run_title(settings));
+    const auto write_ledger = [&](const char* option, auto write, const char* what) {
+        const auto path = options.option(option);
+        if (path && !write(*path, result.ledger)) {
+            err << "The " << what << ' ' << *path << " cannot be written.\n";
+            exit_code = EXIT_UNPLAYABLE;
+        }
+    };
+    write_ledger("--runs-csv", write_runs_csv, "table of runs");
+    write_ledger("--daily-csv", write_daily_csv, "table of days");
+    const auto draw = [&](const char* option, const Chart& chart) {
+        const auto path = options.option(option);
+        if (!path) return;
+        const PlotOutcome plot = write_plot(*path, chart);
         (plot.written ? out : err) << plot.note << '\n';
         if (!plot.written) exit_code = EXIT_UNPLAYABLE;
-    }
+    };
+    const std::string title = "Dustmarch Dealer: " + run_title(settings);
+    draw("--svg", money_chart(result.timeline, result.ledger, title));
+    draw("--runs-svg", run_length_chart(result.ledger, title));
     return exit_code;
 }
 
@@ -153,10 +191,12 @@ int run_balance(Arguments arguments, std::ostream& out, std::ostream& err) {
 
 const Subcommand BALANCE_COMMAND{
     .name = "balance",
-    .usage = "balance [--content DIR] [--hours H] [--strategy greedy|idle] [--checkin MINUTES] [--prestige-at N] "
-             "[--horizon HOURS] [--csv FILE] [--svg FILE] [--seed N]",
-    .summary = "A bot plays a run of the game on the fake clock and prints when each venture, foreman, milestone "
-               "of the last venture and the first Fusion Core is reached, with the caps per second at each.",
+    .usage = "balance [--content DIR] [--hours H | --days D] [--strategy greedy|idle] [--checkin MINUTES] "
+             "[--prestige-at N] [--horizon HOURS] [--csv FILE] [--runs-csv FILE] [--daily-csv FILE] [--svg FILE] "
+             "[--runs-svg FILE] [--seed N]",
+    .summary = "A bot plays the game on the fake clock and prints when each venture, foreman, milestone of the "
+               "last venture and the first Fusion Core is reached, with the caps per second at each, then a table "
+               "of its runs from reset to reset and one of its days.",
     .run = run_balance,
 };
 

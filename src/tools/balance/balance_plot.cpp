@@ -12,8 +12,6 @@
 
 #include <fmt/format.h>
 
-#include "tools/balance/balance_report.h"
-#include "tools/balance/balance_svg_writer.h"
 
 extern char** environ;
 
@@ -25,26 +23,18 @@ constexpr const char* RATE_LABEL = "log10 caps per second";
 constexpr const char* CAPS_COLOUR = "#b5532a";
 constexpr const char* RATE_COLOUR = "#2a6fb5";
 
+constexpr const char* LENGTH_COLOUR = "#5a8a3a";
+
 double log10_or_gap(const BigNum& amount) {
     return amount.is_zero() || amount.is_negative() ? std::nan("") : amount.log10_value();
 }
 
-std::vector<PlotSeries> series_of(const Timeline& timeline) {
-    std::vector<PlotSeries> series{{CAPS_LABEL, CAPS_COLOUR, {}}, {RATE_LABEL, RATE_COLOUR, {}}};
-    for (const TimelineSample& sample : timeline.samples) {
-        const double hours = sample.seconds / 3600.0;
-        series[0].points.emplace_back(hours, log10_or_gap(sample.caps));
-        series[1].points.emplace_back(hours, log10_or_gap(sample.caps_per_second));
-    }
-    return series;
-}
-
-// The title goes into gnuplot's script, so only plain characters pass.
+// Titles and labels go into gnuplot's script, so only plain characters pass.
 std::string script_safe(const std::string& text) {
     std::string out;
     for (const char c : text) {
         const bool plain = std::isalnum(static_cast<unsigned char>(c)) != 0 || c == ' ' || c == ',' || c == '.' ||
-                           c == ':' || c == '-';
+                           c == ':' || c == '-' || c == '#';
         out += plain ? c : ' ';
     }
     return out;
@@ -100,27 +90,50 @@ bool run_gnuplot(const std::filesystem::path& script, const std::filesystem::pat
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool draw_with_gnuplot(const std::filesystem::path& path, const Timeline& timeline, const std::string& title) {
+void write_script(std::ostream& plot, const Chart& chart, const std::filesystem::path& data,
+                  const std::filesystem::path& drawn) {
+    plot << "set terminal svg size 960,600 dynamic font 'DejaVu Sans,13' background rgb 'white'\n"
+         << "set output '" << drawn.string() << "'\n"
+         << "set title '" << script_safe(chart.title) << "'\n"
+         << "set xlabel '" << script_safe(chart.x_label) << "'\nset ylabel '" << script_safe(chart.y_label) << "'\n"
+         << "set grid\n";
+    if (chart.bars) {
+        plot << "set key top right box opaque\nset boxwidth 0.7\nset style fill solid 0.8 noborder\n"
+             << "set xrange [0.3:*]\nset yrange [0:*]\nset offsets 0, 0, graph 0.1, 0\nset xtics 1\n";
+    } else {
+        plot << "set key top left box opaque\nset xrange [0:*]\n";
+    }
+    for (const double x : chart.marks) {
+        plot << fmt::format("set arrow from {:.5f}, graph 0 to {:.5f}, graph 1 nohead dt 2 lc rgb '{}'\n", x, x,
+                            MARK_COLOUR);
+    }
+    plot << "plot ";
+    for (std::size_t index = 0; index < chart.series.size(); ++index) {
+        const PlotSeries& line = chart.series[index];
+        plot << (index == 0 ? "'" + data.string() + "'" : std::string("''")) << " index " << index
+             << " using 1:2 with " << (chart.bars ? "boxes" : "lines lw 2") << " lc rgb '" << script_safe(line.colour)
+             << "' title '" << script_safe(line.label) << "', ";
+    }
+    plot << "NaN with lines dt 2 lc rgb '" << MARK_COLOUR << "' title '"
+         << (chart.marks.empty() ? std::string() : script_safe(chart.marks_label)) << "'\n";
+}
+
+bool draw_with_gnuplot(const std::filesystem::path& path, const Chart& chart) {
     const ScratchFolder scratch;
     if (scratch.path().empty()) return false;
-    const std::filesystem::path data = scratch.path() / "curve.dat";
+    const std::filesystem::path data = scratch.path() / "chart.dat";
     const std::filesystem::path script = scratch.path() / "plot.gp";
     const std::filesystem::path drawn = scratch.path() / "plot.svg";
     {
         std::ofstream out(data);
-        for (const TimelineSample& sample : timeline.samples) {
-            out << fmt::format("{:.5f} {} {}\n", sample.seconds / 3600.0, log10_text(sample.caps),
-                               log10_text(sample.caps_per_second));
+        for (const PlotSeries& line : chart.series) {
+            for (const auto& [x, y] : line.points) {
+                out << fmt::format("{:.5f} {}\n", x, std::isfinite(y) ? fmt::format("{:.4f}", y) : "NaN");
+            }
+            out << "\n\n";
         }
         std::ofstream plot(script);
-        plot << "set terminal svg size 960,600 dynamic font 'DejaVu Sans,13' background rgb 'white'\n"
-             << "set output '" << drawn.string() << "'\n"
-             << "set title '" << script_safe(title) << "'\n"
-             << "set xlabel 'hours'\nset ylabel 'log10'\nset grid\nset key top left box opaque\n"
-             << "set xrange [0:*]\n"
-             << "plot '" << data.string() << "' using 1:2 with lines lw 2 lc rgb '" << CAPS_COLOUR << "' title '"
-             << CAPS_LABEL << "', '' using 1:3 with lines lw 2 lc rgb '" << RATE_COLOUR << "' title '" << RATE_LABEL
-             << "'\n";
+        write_script(plot, chart, data, drawn);
         if (!out || !plot) return false;
     }
     if (!run_gnuplot(script, scratch.path() / "gnuplot.log")) return false;
@@ -132,10 +145,34 @@ bool draw_with_gnuplot(const std::filesystem::path& path, const Timeline& timeli
 
 }  // namespace
 
-PlotOutcome write_plot(const std::filesystem::path& path, const Timeline& timeline, const std::string& title) {
-    if (draw_with_gnuplot(path, timeline, title)) return {true, "Drew " + path.string() + " with gnuplot."};
+Chart money_chart(const Timeline& timeline, const Ledger& ledger, const std::string& title) {
+    Chart chart{title, "hours", "log10", {{CAPS_LABEL, CAPS_COLOUR, {}}, {RATE_LABEL, RATE_COLOUR, {}}}, {},
+                "Fusion Core reset", false};
+    for (const TimelineSample& sample : timeline.samples) {
+        const double hours = sample.seconds / 3600.0;
+        chart.series[0].points.emplace_back(hours, log10_or_gap(sample.caps));
+        chart.series[1].points.emplace_back(hours, log10_or_gap(sample.caps_per_second));
+    }
+    for (const RunRecord& run : ledger.runs) {
+        if (run.reset_seconds) chart.marks.push_back(*run.reset_seconds / 3600.0);
+    }
+    return chart;
+}
+
+Chart run_length_chart(const Ledger& ledger, const std::string& title) {
+    Chart chart{title, "run", "hours from start to reset", {{"length of the run", LENGTH_COLOUR, {}}}, {}, "", true};
+    for (const RunRecord& run : ledger.runs) {
+        if (run.reset_seconds) {
+            chart.series[0].points.emplace_back(run.run, (*run.reset_seconds - run.start_seconds) / 3600.0);
+        }
+    }
+    return chart;
+}
+
+PlotOutcome write_plot(const std::filesystem::path& path, const Chart& chart) {
+    if (draw_with_gnuplot(path, chart)) return {true, "Drew " + path.string() + " with gnuplot."};
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << draw_svg_chart(title, "hours", "log10", series_of(timeline));
+    out << draw_svg_chart(chart);
     out.flush();
     if (!out) return {false, "The plot " + path.string() + " cannot be written."};
     return {true, "Drew " + path.string() + " with the built-in writer (gnuplot is missing or failed)."};

@@ -1,8 +1,11 @@
 #pragma once
-// The plot of a run: log10 of caps and of caps per second against hours, as an SVG file.
+// The pictures of a balance run as SVG files: the money against hours with the resets marked, and the length of
+// each run.
 #include <filesystem>
 #include <string>
 
+#include "tools/balance/balance_ledger.h"
+#include "tools/balance/balance_svg_writer.h"
 #include "tools/balance/balance_timeline.h"
 
 namespace dd::sim {
@@ -12,7 +15,12 @@ struct PlotOutcome {
     std::string note;  // how it was drawn, or why it could not be written
 };
 
+// log10 of caps and of caps per second against hours, a dashed line at each reset.
+Chart money_chart(const Timeline& timeline, const Ledger& ledger, const std::string& title);
+// The hours from start to reset of each finished run, as bars against the run's number.
+Chart run_length_chart(const Ledger& ledger, const std::string& title);
+
 // Draws with gnuplot when it is installed and works, else with the built-in writer.
-PlotOutcome write_plot(const std::filesystem::path& path, const Timeline& timeline, const std::string& title);
+PlotOutcome write_plot(const std::filesystem::path& path, const Chart& chart);
 
 }  // namespace dd::sim

@@ -10,12 +10,6 @@
 namespace dd::sim {
 namespace {
 
-// An amount in a form spreadsheets and plotting tools read, even beyond the range of a float: "1.2345e12".
-std::string plain_amount(const BigNum& amount) {
-    if (amount.is_zero()) return "0";
-    return fmt::format("{:.6g}e{}", amount.m(), amount.e());
-}
-
 std::string csv_field(const std::string& text) {
     std::string quoted = "\"";
     for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -23,6 +17,11 @@ std::string csv_field(const std::string& text) {
 }
 
 }  // namespace
+
+std::string plain_amount(const BigNum& amount) {
+    if (amount.is_zero()) return "0";
+    return fmt::format("{:.6g}e{}", amount.m(), amount.e());
+}
 
 std::string one_line_amount(const BigNum& amount) {
     std::string text = amount.to_display();

@@ -9,6 +9,8 @@
 
 namespace dd::sim {
 
+// An amount in a form spreadsheets and plotting tools read, even beyond the range of a float: "1.2345e12".
+std::string plain_amount(const BigNum& amount);
 // A money amount on one line: the game's display text with its line break turned into a space.
 std::string one_line_amount(const BigNum& amount);
 // Hours and minutes of game time, "26:04".

@@ -7,6 +7,10 @@ namespace dd::sim {
 LookSchedule::LookSchedule(double checkin_seconds, std::uint64_t seed)
     : checkin_seconds_(checkin_seconds), random_(seed) {}
 
+bool LookSchedule::last_before_sleep(double seconds) const {
+    return seconds >= 3600.0 && std::fmod(seconds, DAY_SECONDS) + checkin_seconds_ >= AWAKE_SECONDS;
+}
+
 double LookSchedule::next_look(double seconds) {
     if (playing(seconds)) return PLAYED_SECONDS;
     if (seconds < 3600.0) return (std::floor(seconds / FIRST_HOUR_GAP) + 1.0) * FIRST_HOUR_GAP;

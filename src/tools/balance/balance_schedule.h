@@ -18,6 +18,8 @@ public:
 
     // Whether the player is playing through at this moment rather than glancing in.
     static bool playing(double seconds) { return seconds < PLAYED_SECONDS; }
+    // Whether a look at `seconds` is the last before the night: the next one would come after waking.
+    bool last_before_sleep(double seconds) const;
     // The moment of the next look after `seconds`.
     double next_look(double seconds);
 

@@ -24,6 +24,7 @@ public:
           progress_(progress),
           bot_(world.game, settings.bot),
           recorder_(world.game),
+          ledger_(world.game),
           end_(settings.hours * 3600.0),
           sample_gap_(end_ / SAMPLES_PER_RUN) {}
 
@@ -34,23 +35,32 @@ public:
             look_in_until_end();
         }
         sample_until(end_ + sample_gap_ / 2);
-        return {recorder_.timeline(), now_, steps_};
+        return {recorder_.timeline(), ledger_.ledger(), now_, steps_};
     }
 
 private:
+    // A player who has just reset plays the new run through for its first minutes, as in the first run; one about to
+    // sleep does not reset.
     void look_in_until_end() {
         LookSchedule schedule(settings_.checkin_minutes * 60.0, settings_.seed);
         play_until(std::min(LookSchedule::PLAYED_SECONDS, end_));
         while (now_ < end_) {
             const double back = std::min(schedule.next_look(now_), end_);
             away_until(back);
-            look();
+            const std::int64_t resets = game_.state().prestige_count;
+            look(!schedule.last_before_sleep(now_));
+            if (game_.state().prestige_count > resets) play_until(std::min(now_ + LookSchedule::PLAYED_SECONDS, end_));
         }
     }
 
-    void look() {
-        bot_.play();
+    void look(bool may_reset = true) {
+        bot_.play(may_reset);
+        observe();
+    }
+
+    void observe() {
         recorder_.observe(now_);
+        ledger_.observe(now_);
     }
 
     // The player plays through: moves after every change, time moving on to the next one.
@@ -92,16 +102,18 @@ private:
         world_.clock.advance(seconds);
         now_ += seconds;
         ++steps_;
-        recorder_.observe(now_);
+        observe();
         if (progress_) progress_(std::min(1.0, now_ / end_));
     }
 
-    // The state holds until the next step, so every grid point before it sees the state of now.
+    // The state holds until the next step, so every grid point before it sees the state of now. A day ends before
+    // anything at its last moment happens: the morning's first look comes at that moment.
     void sample_until(double until) {
         while (next_sample_ < until) {
             recorder_.sample(next_sample_);
             next_sample_ += sample_gap_;
         }
+        while (next_day_ * LookSchedule::DAY_SECONDS <= std::min(until, end_)) ledger_.close_day(next_day_++);
     }
 
     BalanceWorld& world_;
@@ -110,10 +122,12 @@ private:
     const ProgressSeam& progress_;
     BalanceBot bot_;
     TimelineRecorder recorder_;
+    LedgerRecorder ledger_;
     double end_;
     double sample_gap_;
     double now_ = 0.0;
     double next_sample_ = 0.0;
+    int next_day_ = 1;
     std::int64_t steps_ = 0;
 };
 

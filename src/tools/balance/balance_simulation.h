@@ -6,13 +6,15 @@
 #include <string>
 
 #include "tools/balance/balance_bot.h"
+#include "tools/balance/balance_ledger.h"
 #include "tools/balance/balance_timeline.h"
 
 namespace dd::sim {
 
 enum class Strategy {
     greedy,  // plays without a break
-    idle,    // looks in now and then; the time away is credited by the offline rules
+    idle,    // looks in now and then, and plays a new run through for its first minutes; the time away is
+             // credited by the offline rules
 };
 
 enum class Stepping {
@@ -32,6 +34,7 @@ struct BalanceSettings {
 
 struct BalanceResult {
     Timeline timeline;
+    Ledger ledger;
     double simulated_seconds = 0.0;
     std::int64_t steps = 0;  // ticks, frames and absences the game was advanced by
 };

@@ -11,6 +11,7 @@ namespace {
 
 constexpr double WIDTH = 960, HEIGHT = 600;
 constexpr double LEFT = 80, RIGHT = 30, TOP = 50, BOTTOM = 60;
+constexpr double BAR_SHARE = 0.7;  // of the gap between two bars
 
 struct Range {
     double low = std::numeric_limits<double>::infinity();
@@ -53,16 +54,57 @@ double tick_step(const Range& range) {
     return 10.0 * power;
 }
 
+// A line through the points; a NaN value starts a new line.
+template <typename ToX, typename ToY>
+std::string path_of(const PlotSeries& line, ToX px, ToY py) {
+    std::string path;
+    bool drawing = false;
+    for (const auto& [x, y] : line.points) {
+        if (!std::isfinite(y)) {
+            drawing = false;
+            continue;
+        }
+        path += fmt::format("{}{:.1f},{:.1f} ", drawing ? "L" : "M", px(x), py(y));
+        drawing = true;
+    }
+    return fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-width=\"2\"/>\n", path,
+                       escaped(line.colour));
+}
+
+template <typename ToX, typename ToY>
+std::string bars_of(const PlotSeries& line, ToX px, ToY py, double width) {
+    std::string bars;
+    for (const auto& [x, y] : line.points) {
+        if (!std::isfinite(y)) continue;
+        bars += fmt::format("<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"{:.1f}\" fill=\"{}\"/>\n",
+                            px(x) - width / 2, std::min(py(y), py(0.0)), width, std::abs(py(0.0) - py(y)),
+                            escaped(line.colour));
+    }
+    return bars;
+}
+
+std::string legend_entry(std::size_t row, const std::string& colour, const char* stroke, const std::string& label) {
+    const double y = TOP + 20 + 20.0 * static_cast<double>(row);
+    return fmt::format("<line x1=\"{0}\" y1=\"{1}\" x2=\"{2}\" y2=\"{1}\" stroke=\"{3}\" {4}/>"
+                       "<text x=\"{5}\" y=\"{6}\">{7}</text>\n",
+                       LEFT + 15, y, LEFT + 45, escaped(colour), stroke, LEFT + 52, y + 4, escaped(label));
+}
+
 }  // namespace
 
-std::string draw_svg_chart(const std::string& title, const std::string& x_label, const std::string& y_label,
-                           const std::vector<PlotSeries>& series) {
+std::string draw_svg_chart(const Chart& chart) {
+    const std::vector<PlotSeries>& series = chart.series;
     Range xs, ys;
     for (const PlotSeries& line : series) {
         for (const auto& [x, y] : line.points) {
             xs.take(x);
             ys.take(y);
         }
+    }
+    if (chart.bars) {
+        ys.take(0.0);
+        xs.take(xs.low - 1.0);
+        xs.take(xs.high + 1.0);
     }
     const Range x_range{xs.low <= xs.high ? xs.low : 0.0, xs.low < xs.high ? xs.high : 1.0};
     const Range y_range = ys.rounded();
@@ -74,7 +116,7 @@ std::string draw_svg_chart(const std::string& title, const std::string& x_label,
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} {1}\" "
         "font-family=\"DejaVu Sans, sans-serif\" font-size=\"13\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
         "<text x=\"{2}\" y=\"30\" text-anchor=\"middle\" font-size=\"16\">{3}</text>\n",
-        WIDTH, HEIGHT, WIDTH / 2, escaped(title));
+        WIDTH, HEIGHT, WIDTH / 2, escaped(chart.title));
     for (double x = 0; x <= x_range.high + 1e-9; x += tick_step(x_range)) {
         if (x < x_range.low) continue;
         svg += fmt::format("<line x1=\"{0:.1f}\" y1=\"{1}\" x2=\"{0:.1f}\" y2=\"{2}\" stroke=\"#ddd\"/>"
@@ -89,28 +131,22 @@ std::string draw_svg_chart(const std::string& title, const std::string& x_label,
     svg += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"none\" stroke=\"#333\"/>\n", LEFT,
                        TOP, plot_w, plot_h);
     svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n", LEFT + plot_w / 2, HEIGHT - 15,
-                       escaped(x_label));
+                       escaped(chart.x_label));
     svg += fmt::format("<text transform=\"translate(22 {}) rotate(-90)\" text-anchor=\"middle\">{}</text>\n",
-                       TOP + plot_h / 2, escaped(y_label));
+                       TOP + plot_h / 2, escaped(chart.y_label));
+    for (const double x : chart.marks) {
+        svg += fmt::format("<line x1=\"{0:.1f}\" y1=\"{1}\" x2=\"{0:.1f}\" y2=\"{2}\" stroke=\"{3}\" "
+                           "stroke-dasharray=\"5 4\"/>\n",
+                           px(x), TOP, TOP + plot_h, MARK_COLOUR);
+    }
+    const double bar_width = BAR_SHARE * (px(1.0) - px(0.0));
     for (std::size_t index = 0; index < series.size(); ++index) {
         const PlotSeries& line = series[index];
-        std::string path;
-        bool drawing = false;
-        for (const auto& [x, y] : line.points) {
-            if (!std::isfinite(y)) {
-                drawing = false;
-                continue;
-            }
-            path += fmt::format("{}{:.1f},{:.1f} ", drawing ? "L" : "M", px(x), py(y));
-            drawing = true;
-        }
-        svg += fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-width=\"2\"/>\n", path,
-                           escaped(line.colour));
-        const double legend_y = TOP + 20 + 20.0 * static_cast<double>(index);
-        svg += fmt::format("<line x1=\"{0}\" y1=\"{1}\" x2=\"{2}\" y2=\"{1}\" stroke=\"{3}\" stroke-width=\"2\"/>"
-                           "<text x=\"{4}\" y=\"{5}\">{6}</text>\n",
-                           LEFT + 15, legend_y, LEFT + 45, escaped(line.colour), LEFT + 52, legend_y + 4,
-                           escaped(line.label));
+        svg += chart.bars ? bars_of(line, px, py, bar_width) : path_of(line, px, py);
+        svg += legend_entry(index, line.colour, "stroke-width=\"2\"", line.label);
+    }
+    if (!chart.marks.empty()) {
+        svg += legend_entry(series.size(), MARK_COLOUR, "stroke-dasharray=\"5 4\"", chart.marks_label);
     }
     return svg + "</svg>\n";
 }

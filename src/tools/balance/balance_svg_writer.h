@@ -1,9 +1,11 @@
 #pragma once
-// A small SVG line chart, for machines without gnuplot: two curves against hours, axes, grid and a legend.
+// A small SVG chart, for machines without gnuplot: curves or bars, axes, grid, a legend and vertical marks.
 #include <string>
 #include <vector>
 
 namespace dd::sim {
+
+inline constexpr const char* MARK_COLOUR = "#777777";
 
 struct PlotSeries {
     std::string label;
@@ -11,7 +13,16 @@ struct PlotSeries {
     std::vector<std::pair<double, double>> points;  // (hours, value); a NaN value breaks the line
 };
 
-std::string draw_svg_chart(const std::string& title, const std::string& x_label, const std::string& y_label,
-                           const std::vector<PlotSeries>& series);
+struct Chart {
+    std::string title;
+    std::string x_label;
+    std::string y_label;
+    std::vector<PlotSeries> series;
+    std::vector<double> marks;  // x positions of dashed vertical lines, such as the resets
+    std::string marks_label;    // the legend's name for the marks
+    bool bars = false;          // each point a bar up from zero rather than a point on a line
+};
+
+std::string draw_svg_chart(const Chart& chart);
 
 }  // namespace dd::sim

@@ -1,11 +1,12 @@
 #pragma once
-// The game's four services for one balance run: the real rules, saves in a throwaway folder, a clock moved by hand
-// and no sound. The folder is removed when the world ends.
+// The game's four services for one balance run: the real rules, saves through the real store and codec but held in
+// memory, a clock moved by hand and no sound.
 #include <cstdint>
 #include <filesystem>
 
 #include "platform/environment.h"
 #include "platform/manual_clock.h"
+#include "platform/memory_file_system.h"
 #include "services/game_sim.h"
 #include "services/service_stack.h"
 
@@ -15,7 +16,6 @@ class BalanceWorld {
 public:
     // Loads the content and boots a new game in normal mode, so saving and the offline rules run as for a player.
     explicit BalanceWorld(const std::filesystem::path& content_root);
-    ~BalanceWorld();
     BalanceWorld(const BalanceWorld&) = delete;
     BalanceWorld& operator=(const BalanceWorld&) = delete;
 
@@ -25,9 +25,12 @@ public:
 
 private:
     FixedEnvironment environment_;
+    // A run saves thousands of times; on a disk the synced renames would take most of its time.
+    MemoryFileSystem files_;
     ServiceStack stack_;
 
 public:
+    const ConfigDatabase& config = stack_.config;
     GameSim& game = stack_.game;
 };
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "tools/balance/balance_ledger_report.h"
 #include "tools/balance/balance_plot.h"
 #include "tools/balance/balance_report.h"
 #include "tools/balance/balance_svg_writer.h"
@@ -21,6 +23,27 @@ Timeline small_timeline() {
                         {3600.0, BigNum(1.0, 400), BigNum(1.2, 398), BigNum(5.0, 400), BigNum(3.0, 1)}};
     timeline.events = {{0.0, "first Scrap Yard", BigNum()}, {2000.0, "Rusty \"Kell\" hired", BigNum(9.0, 1)}};
     return timeline;
+}
+
+Ledger two_runs() {
+    Ledger ledger;
+    RunRecord first;
+    first.first_foreman_seconds = 270.0;
+    first.reset_seconds = 30 * 3600.0;
+    first.cores_after = BigNum(4.4, 1);
+    first.peak_caps_per_second = BigNum(2.0, 9);
+    first.peak_seconds = 27 * 3600.0;
+    RunRecord second;
+    second.run = 2;
+    second.start_seconds = 30 * 3600.0;
+    second.first_foreman_seconds = 30.1 * 3600.0;
+    second.trade_network_seconds = 34.5 * 3600.0;
+    second.cores_before = BigNum(4.0, 1);
+    second.peak_caps_per_second = BigNum(3.0, 9);
+    second.previous_peak_seconds = 39 * 3600.0;
+    ledger.runs = {first, second};
+    ledger.days = {{1, BigNum(1.5, 9), BigNum(), 70}, {2, BigNum(3.0, 3), BigNum(4.0, 1), 4}};
+    return ledger;
 }
 
 std::string read(const std::filesystem::path& path) {
@@ -57,21 +80,51 @@ TEST_F(BalanceOutput, TheCsvMergesSamplesAndEventsInTimeOrderAndKeepsHugeAmounts
 }
 
 TEST_F(BalanceOutput, ThePlotHasBothCurvesALegendAndAxes) {
-    const PlotOutcome outcome = write_plot(folder / "run.svg", small_timeline(), "greedy <test>");
+    const PlotOutcome outcome =
+        write_plot(folder / "run.svg", money_chart(small_timeline(), two_runs(), "greedy <test>"));
     ASSERT_TRUE(outcome.written) << outcome.note;
     const std::string svg = read(folder / "run.svg");
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("log10 caps per second"), std::string::npos);
+    EXPECT_NE(svg.find("Fusion Core reset"), std::string::npos);
     EXPECT_NE(svg.find("hours"), std::string::npos);
 
-    const std::string built_in = draw_svg_chart("a <b> & c", "hours", "log10",
-                                                {{"log10 caps", "#b5532a", {{0.0, 0.6}, {1.0, std::nan("")}, {2.0, 3.0}}}});
+    const std::string built_in = draw_svg_chart(
+        {"a <b> & c", "hours", "log10", {{"log10 caps", "#b5532a", {{0.0, 0.6}, {1.0, std::nan("")}, {2.0, 3.0}}}},
+         {1.5}, "reset", false});
     EXPECT_NE(built_in.find("a &lt;b&gt; &amp; c"), std::string::npos);
     EXPECT_EQ(built_in.find("<b>"), std::string::npos);
     const std::size_t start = built_in.find("<path d=\"") + 9;
     const std::string path = built_in.substr(start, built_in.find('"', start) - start);
     EXPECT_EQ(std::count(path.begin(), path.end(), 'M'), 2) << "a gap in the data starts a new line: " << path;
     EXPECT_EQ(path.find('L'), std::string::npos) << path;
+    EXPECT_NE(built_in.find("stroke-dasharray"), std::string::npos) << "the reset is marked";
+}
+
+// Only finished runs have a length; each is a bar.
+TEST_F(BalanceOutput, TheRunLengthChartHasABarForEachFinishedRun) {
+    const Chart chart = run_length_chart(two_runs(), "lengths");
+    ASSERT_EQ(chart.series.size(), 1u);
+    EXPECT_THAT(chart.series[0].points, ::testing::ElementsAre(std::pair<double, double>(1.0, 30.0)));
+    const std::string svg = draw_svg_chart(chart);
+    EXPECT_NE(svg.find("<rect x="), std::string::npos);
+    EXPECT_EQ(svg.find("<path d=\"M"), std::string::npos) << "bars, not a line";
+}
+
+// The columns are the ones a spreadsheet of earlier tunings expects; a moment not reached is an empty field.
+TEST_F(BalanceOutput, RunsAndDaysGoToCsvWithEmptyFieldsForWhatWasNotReached) {
+    ASSERT_TRUE(write_runs_csv(folder / "runs.csv", two_runs()));
+    EXPECT_EQ(read(folder / "runs.csv"),
+              "run,start_h,first_foreman_h,trade_network_h,reset_h,cores_before,cores_after,peak_caps_per_s\n"
+              "1,0.0000,0.0750,,30.0000,0,4.4e1,2e9\n"
+              "2,30.0000,30.1000,34.5000,,4e1,,3e9\n");
+    ASSERT_TRUE(write_daily_csv(folder / "days.csv", two_runs()));
+    EXPECT_EQ(read(folder / "days.csv"), "day,caps_per_s,cores_held,new_things\n1,1.5e9,0,70\n2,3e3,4e1,4\n");
+    EXPECT_FALSE(write_runs_csv(folder / "missing" / "runs.csv", two_runs()));
+
+    // The second run matched the first run's peak after 9 hours; the first took 27 hours to reach it.
+    EXPECT_EQ(share_of_previous_climb(two_runs(), 0), std::nullopt);
+    EXPECT_DOUBLE_EQ(share_of_previous_climb(two_runs(), 1).value_or(0.0), 9.0 / 27.0);
 }
 
 TEST(BalanceText, AmountsAndClockTimesReadOnOneLine) {

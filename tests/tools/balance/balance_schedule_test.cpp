@@ -28,6 +28,16 @@ TEST(LookSchedule, PlaysTenMinutesThenQuarterHoursThenCheckinsWhileAwake) {
     }
 }
 
+TEST(LookSchedule, TheLastLookBeforeSleepIsTheOneWhoseNextWouldFallAtNight) {
+    const LookSchedule hourly(3600.0, 1);
+    EXPECT_FALSE(hourly.last_before_sleep(14.9 * 3600.0));
+    EXPECT_TRUE(hourly.last_before_sleep(15.0 * 3600.0));
+    EXPECT_TRUE(hourly.last_before_sleep(24.0 * 3600.0 + 15.5 * 3600.0));
+    EXPECT_FALSE(hourly.last_before_sleep(24.0 * 3600.0)) << "the morning's first look";
+    EXPECT_FALSE(LookSchedule(3.0 * 3600.0, 1).last_before_sleep(12.9 * 3600.0));
+    EXPECT_TRUE(LookSchedule(3.0 * 3600.0, 1).last_before_sleep(13.0 * 3600.0));
+}
+
 TEST(LookSchedule, TheSameSeedGivesTheSameLooks) {
     LookSchedule first(3600.0, 42), second(3600.0, 42);
     double at = 3600.0;

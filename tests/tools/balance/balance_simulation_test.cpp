@@ -80,5 +80,38 @@ TEST(BalanceSimulation, AGreedyPlayerSavesForTheNextVentures) {
     EXPECT_TRUE(reached("first Fuel Still"));
 }
 
+// A reset closes one run and opens the next at the same moment; the cores it brought are what the next run holds,
+// and a returning player hires its first foreman while it plays the new run through.
+TEST(BalanceSimulation, TheLedgerFollowsEachRunAndEachDay) {
+    for (const Strategy strategy : {Strategy::greedy, Strategy::idle}) {
+        SCOPED_TRACE(strategy == Strategy::greedy ? "greedy" : "idle");
+        BalanceSettings settings = short_run(strategy, 3 * 24.0);
+        settings.bot.prestige_at = 5.0;  // resets within the three days
+        const BalanceResult result = simulate(shipped(), settings);
+        const auto& runs = result.ledger.runs;
+        ASSERT_GE(runs.size(), 2u);
+        for (std::size_t index = 1; index < runs.size(); ++index) {
+            const RunRecord& closed = runs[index - 1];
+            const RunRecord& next = runs[index];
+            ASSERT_TRUE(closed.reset_seconds && closed.cores_after);
+            EXPECT_EQ(next.start_seconds, *closed.reset_seconds);
+            EXPECT_TRUE(closed.cores_after->gt(closed.cores_before));
+            if (next.start_seconds >= result.simulated_seconds) continue;  // a reset at the last moment
+            ASSERT_TRUE(next.first_foreman_seconds) << "run " << next.run;
+            EXPECT_LE(*next.first_foreman_seconds - next.start_seconds, 600.0) << "run " << next.run;
+        }
+        EXPECT_FALSE(runs.back().reset_seconds);
+
+        ASSERT_EQ(result.ledger.days.size(), 3u);
+        EXPECT_EQ(result.ledger.days.back().day, 3);
+        EXPECT_GT(result.ledger.days.front().new_things, 20) << "every venture and foreman is new on the first day";
+        const auto going = std::find_if(runs.rbegin(), runs.rend(), [&](const RunRecord& run) {
+            return run.start_seconds < result.ledger.days.back().day * 24 * 3600.0;
+        });
+        EXPECT_TRUE(result.ledger.days.back().cores_held.eq_approx(going->cores_before))
+            << "the day ends with the cores of the run going then";
+    }
+}
+
 }  // namespace
 }  // namespace dd::sim
