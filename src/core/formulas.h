@@ -17,8 +17,8 @@ struct ProgressStep {
 
 // The economy's numbers as stateless functions. Every function answers an invalid input with a neutral
 // result (zero, one, 0, minus infinity or a fixed duration) and never fails.
-// Counts of copies are BigNum values: read saved or content counts with BigNum::from_count, and make
-// whole numbers with BigNum::from_int.
+// Counts of copies are BigNum values: saved counts are read with save_json::count, and whole numbers made
+// with BigNum::from_int.
 struct Formulas {
     // Flat prices: every copy costs base.
     static BigNum flat_cost(const std::optional<BigNum>& base, std::int64_t qty);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "services/content_milestones.h"
+#include "core/save_json.h"
 
 namespace dd {
 namespace {
@@ -92,7 +93,7 @@ TEST(FormulasTest, CopyPricesAreExactWholeCounts) {
         {count(60), 0, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BigNum::save_count(Formulas::flat_count(c.base, c.qty)), c.want) << c.qty;
+        EXPECT_EQ(save_json::count_json(Formulas::flat_count(c.base, c.qty)), c.want) << c.qty;
     }
     // Past 2^53, and for a discounted fraction, the price is an amount like any other.
     EXPECT_TRUE(Formulas::flat_count(count(2), 9'007'199'254'740'992).eq_approx(num(1.8014398509481984e16)));

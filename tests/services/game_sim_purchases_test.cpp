@@ -8,6 +8,7 @@
 
 #include "core/formulas.h"
 #include "services/game_actions_fixture.h"
+#include "core/save_json.h"
 
 namespace dd::testing {
 namespace {
@@ -166,9 +167,9 @@ TEST_F(BuyTest, PurchasesPayExactlyTheCopiesTheirQuoteShows) {
     own("scrap_yard", 1'000'000'025);
     set_up([&](SaveRecord& r) { r.settings.buy_preset = 16'666'666; });
     const BuyQuote quote = game().quote_buy("water_stand");
-    EXPECT_EQ(BigNum::save_count(quote.venture_cost), 999'999'960);
+    EXPECT_EQ(save_json::count_json(quote.venture_cost), 999'999'960);
     ASSERT_TRUE(game().try_buy("water_stand"));
-    EXPECT_EQ(BigNum::save_count(venture("scrap_yard").owned), 65);
+    EXPECT_EQ(save_json::count_json(venture("scrap_yard").owned), 65);
 
     set_up([&](SaveRecord& r) {
         r.settings.buy_preset = -1;
@@ -182,7 +183,7 @@ TEST_F(BuyTest, PurchasesPayExactlyTheCopiesTheirQuoteShows) {
     EXPECT_EQ(stands.qty, 25);
     ASSERT_TRUE(game().try_buy("water_stand"));
     EXPECT_TRUE(venture("scrap_yard").owned.is_zero());
-    EXPECT_EQ(BigNum::save_count(venture("water_stand").owned), 25);
+    EXPECT_EQ(save_json::count_json(venture("water_stand").owned), 25);
 }
 
 TEST_F(BuyTest, LastVentureTakesEveryCopyItsPriceNames) {
