@@ -19,45 +19,47 @@ struct ProgressStep {
 // result (zero, one, 0, minus infinity or a fixed duration) and never fails.
 // Counts of copies are BigNum values: saved counts are read with save_json::count, and whole numbers made
 // with BigNum::from_int.
-struct Formulas {
-    // Flat prices: every copy costs base.
-    static BigNum flat_cost(const std::optional<BigNum>& base, std::int64_t qty);
-    // flat_cost for copies: a whole count at a whole price is multiplied exactly while it stays below 2^53.
-    static BigNum flat_count(const std::optional<BigNum>& base, std::int64_t qty);
-    static std::int64_t max_flat(const std::optional<BigNum>& base, const std::optional<BigNum>& money,
-                                 std::int64_t search_cap);
+namespace Formulas {
 
-    // A balance after a payment: a negative one or dust (a remainder of rounding no player could see) is zero.
-    static BigNum scrubbed(const std::optional<BigNum>& balance);
+// Flat prices: every copy costs base.
+BigNum flat_cost(const std::optional<BigNum>& base, std::int64_t qty);
+// flat_cost for copies: a whole count at a whole price is multiplied exactly while it stays below 2^53.
+BigNum flat_count(const std::optional<BigNum>& base, std::int64_t qty);
+std::int64_t max_flat(const std::optional<BigNum>& base, const std::optional<BigNum>& money,
+                      std::int64_t search_cap);
 
-    // Seconds per cycle, never below the floor and 1e18 for a cycle that practically never completes.
-    static double cycle_duration(double base_duration, double speed_mult, double min_duration,
-                                 const BigNum& owned = BigNum::one(), double scale = 0.0);
-    static BigNum cycle_payout(const std::optional<BigNum>& base_revenue, const BigNum& owned, double revenue_mult,
-                               const std::optional<BigNum>& core_factor);
+// A balance after a payment: a negative one or dust (a remainder of rounding no player could see) is zero.
+BigNum scrubbed(const std::optional<BigNum>& balance);
 
-    // The product of the multipliers of the milestones reached; thresholds are ascending, so the first unmet one
-    // ends the walk.
-    static double milestone_multiplier(const BigNum& owned, const MilestoneLadder& ladder);
-    // The first threshold the count does not reach, or -1 when every one is reached.
-    static std::int64_t next_milestone_threshold(const BigNum& owned, const MilestoneLadder& ladder);
+// Seconds per cycle, never below the floor and 1e18 for a cycle that practically never completes.
+double cycle_duration(double base_duration, double speed_mult, double min_duration,
+                      const BigNum& owned = BigNum::one(), double scale = 0.0);
+BigNum cycle_payout(const std::optional<BigNum>& base_revenue, const BigNum& owned, double revenue_mult,
+                    const std::optional<BigNum>& core_factor);
 
-    static BigNum prestige_gain(const std::optional<BigNum>& lifetime, double coefficient, double threshold,
-                                double exponent);
-    static BigNum core_factor(const std::optional<BigNum>& cores, double bonus_per_core, double potency);
+// The product of the multipliers of the milestones reached; thresholds are ascending, so the first unmet one
+// ends the walk.
+double milestone_multiplier(const BigNum& owned, const MilestoneLadder& ladder);
+// The first threshold the count does not reach, or -1 when every one is reached.
+std::int64_t next_milestone_threshold(const BigNum& owned, const MilestoneLadder& ladder);
 
-    static ProgressStep offline_progress(double progress, double elapsed, double duration, bool automated,
-                                         bool was_running);
+BigNum prestige_gain(const std::optional<BigNum>& lifetime, double coefficient, double threshold,
+                     double exponent);
+BigNum core_factor(const std::optional<BigNum>& cores, double bonus_per_core, double potency);
 
-    // Geometric prices: copy number i (from 0) costs base x growth^i.
-    static double log10_geometric(double growth, std::int64_t qty);
-    static BigNum bulk_cost(const std::optional<BigNum>& base, double growth, std::int64_t owned, std::int64_t qty);
-    static BigNum unit_cost(const std::optional<BigNum>& base, double growth, std::int64_t index);
-    static std::int64_t max_affordable(const std::optional<BigNum>& base, double growth, std::int64_t owned,
-                                       const std::optional<BigNum>& money, std::int64_t search_cap);
+ProgressStep offline_progress(double progress, double elapsed, double duration, bool automated,
+                              bool was_running);
 
-    // "0.6s", "45s", "1m 30s", "12.0h", "72h".
-    static std::string format_duration(double seconds);
-};
+// Geometric prices: copy number i (from 0) costs base x growth^i.
+double log10_geometric(double growth, std::int64_t qty);
+BigNum bulk_cost(const std::optional<BigNum>& base, double growth, std::int64_t owned, std::int64_t qty);
+BigNum unit_cost(const std::optional<BigNum>& base, double growth, std::int64_t index);
+std::int64_t max_affordable(const std::optional<BigNum>& base, double growth, std::int64_t owned,
+                            const std::optional<BigNum>& money, std::int64_t search_cap);
+
+// "0.6s", "45s", "1m 30s", "12.0h", "72h".
+std::string format_duration(double seconds);
+
+}  // namespace Formulas
 
 }  // namespace dd
