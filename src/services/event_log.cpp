@@ -3,8 +3,8 @@
 namespace dd {
 
 EventLog::EventLog(GameSim& game, RecordingMixer* mixer) : mixer_(mixer) {
-    game.notice.connect([this](const std::string& message, const std::string& kind) {
-        notices_.push_back({message, kind});
+    game.notice.connect([this](const std::string& message, NoticeKind kind) {
+        notices_.push_back({message, notice_kind_name(kind)});
         signals_.emplace_back("notice");
     });
     game.state_changed.connect([this] { signals_.emplace_back("state_changed"); });

@@ -18,6 +18,22 @@ struct OfflineReport {
     bool returned = false;  // at least one completed cycle returned copies
 };
 
+// How a notice reads to the player: a success, a refusal or plain information.
+enum class NoticeKind { good, bad, info };
+
+// The kind's name, as the driver and the tests write it.
+constexpr const char* notice_kind_name(NoticeKind kind) {
+    switch (kind) {
+        case NoticeKind::good:
+            return "good";
+        case NoticeKind::bad:
+            return "bad";
+        case NoticeKind::info:
+            return "info";
+    }
+    return "info";
+}
+
 // Why an action would be turned away; none when it would go ahead.
 enum class Refusal {
     none,

@@ -49,7 +49,7 @@ public:
     const Clock& clock() const { return clock_; }
 
     // ---- signals ----
-    Signal<const std::string&, const std::string&> notice;  // message, kind ("good", "bad", "info")
+    Signal<const std::string&, NoticeKind> notice;  // message, kind
     Signal<> state_changed;
     Signal<> caps_changed;
     Signal<const OfflineReport&> offline_ready;
@@ -181,7 +181,7 @@ private:
 
     // Plays one sound and sends one notice: the shape of every refusal and success.
     void _play(const std::string& sample_name, double cooldown = 0.05) const;
-    void _notify(const std::string& message, const std::string& kind) const;
+    void _notify(const std::string& message, NoticeKind kind) const;
 
     std::ptrdiff_t _chain_index(const std::string& business_id) const;
     const BusinessRuntime* _runtime_at(std::size_t index) const;

@@ -29,7 +29,7 @@ BigNum GameSim::_raw_prestige_gain() const {
 bool GameSim::commit_prestige() {
     const PrestigePreview preview = prestige_preview();
     if (!preview.can) {
-        _notify("Not enough progress for a Fusion Core reset.", "bad");
+        _notify("Not enough progress for a Fusion Core reset.", NoticeKind::bad);
         return false;
     }
 
@@ -50,12 +50,12 @@ bool GameSim::commit_prestige() {
 
     if (!save_now()) {
         load_record(backup);
-        _notify("The reset was cancelled because the save could not be written.", "bad");
+        _notify("The reset was cancelled because the save could not be written.", NoticeKind::bad);
         state_changed.emit();
         return false;
     }
     _play("prestige", 0.0);
-    _notify(fmt::sprintf("Reset complete. %s gained.", format_cores(gain)), "good");
+    _notify(fmt::sprintf("Reset complete. %s gained.", format_cores(gain)), NoticeKind::good);
     state_changed.emit();
     caps_changed.emit();
     return true;
@@ -84,7 +84,7 @@ void GameSim::reset_progress() {
     const bool moved = saves_.quarantine_current("manual_reset");
     start_new_game();
     save_now();
-    _notify(moved ? "Progress was reset. The previous save was quarantined." : "Progress was reset.", "info");
+    _notify(moved ? "Progress was reset. The previous save was quarantined." : "Progress was reset.", NoticeKind::info);
     state_changed.emit();
 }
 

@@ -106,7 +106,7 @@ bool GameSim::try_buy(const std::string& business_id) {
 
     if (milestone_multiplier(business_id) > before + 0.001) {
         _play("upgrade");
-        _notify("Ownership milestone reached.", "good");
+        _notify("Ownership milestone reached.", NoticeKind::good);
     } else {
         _play("buy");
     }
@@ -121,7 +121,7 @@ bool GameSim::_refuse(Refusal refusal, const std::string& venture_id) {
     if (text.empty()) return false;  // nothing to buy or hire: the press is simply ignored
     // The row already shows a locked venture; a sound on top would only nag.
     if (refusal != Refusal::venture_locked) _play("deny");
-    _notify(text, "bad");
+    _notify(text, NoticeKind::bad);
     return false;
 }
 

@@ -211,6 +211,6 @@ void GameSim::_apply_audio() {
 
 void GameSim::_play(const std::string& sample_name, double cooldown) const { audio_.play(sample_name, cooldown); }
 
-void GameSim::_notify(const std::string& message, const std::string& kind) const { notice.emit(message, kind); }
+void GameSim::_notify(const std::string& message, NoticeKind kind) const { notice.emit(message, kind); }
 
 }  // namespace dd

@@ -47,7 +47,7 @@ void MainScreen::start() {
 
     // The game outlives no screen in the program, but a test may drop the screen first.
     QPointer<MainScreen> self(this);
-    game_.notice.connect([self](const std::string& message, const std::string& kind) {
+    game_.notice.connect([self](const std::string& message, NoticeKind kind) {
         if (self) self->_on_notice(message, kind);
     });
     game_.offline_ready.connect([self](const OfflineReport& report) {

@@ -20,9 +20,11 @@ void MainScreen::_confirm_modal() {
     if (_modal) _modal->confirm();
 }
 
-void MainScreen::_on_notice(const std::string& message, const std::string& kind) {
+void MainScreen::_on_notice(const std::string& message, NoticeKind kind) {
     if (!_toast) return;
-    const Rgba& colour = kind == "good" ? palette_.good : kind == "bad" ? palette_.danger : palette_.amber;
+    const Rgba& colour = kind == NoticeKind::good  ? palette_.good
+                         : kind == NoticeKind::bad ? palette_.danger
+                                                   : palette_.amber;
     _toast->show_message(QString::fromStdString(message), to_qcolor(colour));
 }
 

@@ -60,12 +60,13 @@ TEST_F(ScreenFixture, HintShowsOnTheVenturesPageUntilDismissed) {
 
 TEST_F(ScreenFixture, NoticesTakeTheColourOfTheirKind) {
     const Palette palette = ThemeBuilder::palette(game.config());
-    const std::pair<const char*, Rgba> kinds[] = {
-        {"good", palette.good}, {"bad", palette.danger}, {"info", palette.amber}, {"other", palette.amber}};
+    const std::pair<NoticeKind, Rgba> kinds[] = {
+        {NoticeKind::good, palette.good}, {NoticeKind::bad, palette.danger}, {NoticeKind::info, palette.amber}};
     for (const auto& [kind, colour] : kinds) {
-        game.notice.emit(std::string("A ") + kind + " notice.", kind);
-        EXPECT_EQ(screen.toast()->text().toStdString(), std::string("A ") + kind + " notice.");
-        EXPECT_TRUE(screen.toast()->styleSheet().contains(to_qcolor(colour).name(QColor::HexArgb))) << kind;
+        const std::string name = notice_kind_name(kind);
+        game.notice.emit("A " + name + " notice.", kind);
+        EXPECT_EQ(screen.toast()->text().toStdString(), "A " + name + " notice.");
+        EXPECT_TRUE(screen.toast()->styleSheet().contains(to_qcolor(colour).name(QColor::HexArgb))) << name;
         EXPECT_DOUBLE_EQ(screen.toast()->opacity(), 1.0);
     }
 }
