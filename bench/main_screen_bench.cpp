@@ -1,9 +1,13 @@
 // The main screen's cost per frame with the ventures page showing every card of a mid-game run, and with each
-// row page showing.
+// row page showing. Run it at a phone's pixel density with QT_SCALE_FACTOR (3 for a 1080 x 1920 phone); the
+// layout stays 1080 x 1920 units at one pixel each unless `--scale FACTOR` maps units to pixels as the game's
+// option does (`QT_SCALE_FACTOR=3 main_screen_bench --scale 0.3333` is the phone: 360 x 640 at density 3).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/screen_rig.h"
+#include "ui/scale.h"
 
 namespace {
 
@@ -106,16 +111,32 @@ BENCHMARK(BM_FrameHandlerOnRowPage)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// Every pixel of the window drawn again, for reference.
+// Every pixel of the window drawn again into a fresh image, for reference; `device_pixels` is what one costs.
 void BM_FullRepaint(benchmark::State& state) {
     Shown& s = shown();
     for (auto _ : state) benchmark::DoNotOptimize(s.rig->screen().grab());
+    const QSize window = s.rig->screen().size() * s.rig->screen().devicePixelRatioF();
+    state.counters["device_pixels"] = static_cast<double>(window.width()) * window.height();
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+
+// Every pixel of the shown window drawn again into its own backing store, as a frame that changes everything is.
+void BM_WindowRepaint(benchmark::State& state) {
+    Shown& s = shown();
+    for (auto _ : state) s.rig->screen().repaint();
+}
+BENCHMARK(BM_WindowRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) != "--scale") continue;
+        dd::scale::set_factor(std::atof(argv[i + 1]));
+        std::copy(argv + i + 2, argv + argc, argv + i);
+        argc -= 2;
+        break;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,18 +1,26 @@
-// Renders the screen at 1080 x 1920 on the offscreen platform with fixture states and writes each as a PNG:
-//   dustmarch-screenshots OUT_DIR [CONTENT_ROOT]
+// Renders the screen at 1080 x 1920 units on the offscreen platform with fixture states and writes each as a PNG:
+//   dustmarch-screenshots [--scale FACTOR] OUT_DIR [CONTENT_ROOT]
+// FACTOR maps units to pixels as the game's --scale does (0.5 draws a 540 x 960 window); QT_SCALE_FACTOR gives the
+// pixel density of a phone.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/screen_rig.h"
 #include "services/record_edit.h"
+#include "ui/business_card.h"
 #include "ui/modal_dialog.h"
+#include "ui/scale.h"
 
 namespace {
 
@@ -49,6 +57,17 @@ void scroll_to(dd::ScreenRig& rig, int page, const QString& heading) {
     QCoreApplication::processEvents();
     for (QLabel* label : scroll->widget()->findChildren<QLabel*>())
         if (label->text() == heading) scroll->verticalScrollBar()->setValue(label->y());
+    rig.frame(0.05);
+}
+
+// Scrolls the ventures page so that the venture's card stands at its top.
+void scroll_to_card(dd::ScreenRig& rig, const std::string& business_id) {
+    auto* scroll = rig.screen().findChild<QScrollArea*>(QString("page_%1").arg(dd::MainScreen::VENTURES));
+    dd::BusinessCard* card = rig.screen().card(business_id);
+    if (!scroll || !card) return;
+    scroll->widget()->layout()->activate();
+    QCoreApplication::processEvents();
+    scroll->verticalScrollBar()->setValue(card->y());
     rig.frame(0.05);
 }
 
@@ -114,6 +133,48 @@ void row_pages(Shots& shots) {
     shots.take(rig, "15-cores-scrolled-to-upgrades");
 }
 
+// The header across the wrap of the caps line: one line at 999, two at 1,500; nothing below it moves.
+void header_wrap(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("header"));
+    dd::edit_as_record(rig.game(), [](dd::SaveRecord& record) { record.settings.hints_dismissed = true; });
+    rig.screen().show();
+    rig.open();
+    rig.pass_splash();
+    for (const auto& [caps, name] : {std::pair{999, "16-header-999-caps"}, std::pair{1500, "17-header-1500-caps"}}) {
+        dd::edit_as_record(rig.game(), [caps = caps](dd::SaveRecord& record) { record.caps = dd::BigNum::from_int(caps); });
+        rig.frame(0.05);
+        shots.take(rig, name);
+    }
+}
+
+// A long cycle half run, its time left inside the bar where the fill's edge crosses the text; then Tab moved to
+// a card's buy button, which wears the focus frame.
+void long_cycle_and_focus(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("long-cycle"));
+    dd::GameSim& game = rig.game();
+    dd::play_mid_game(game);
+    const std::string stand = game.state().runtimes[1].id;
+    const double half = game.cycle_duration(stand) * 0.5;
+    dd::edit_as_record(game, [&](dd::SaveRecord& record) { dd::venture_entry(record, stand).progress = half; });
+    rig.screen().show();
+    rig.open();
+    rig.pass_splash();
+    rig.frame(0.05);
+    scroll_to_card(rig, stand);
+    shots.take(rig, "18-long-cycle-time-left");
+
+    // Focus is drawn only in the active window.
+    rig.screen().activateWindow();
+    QCoreApplication::processEvents();
+    QWidget* buy = rig.screen().card(stand)->findChildren<QPushButton*>().at(1);
+    for (int presses = 0; presses < 40 && rig.screen().focusWidget() != buy; ++presses) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(rig.screen().focusWidget() ? rig.screen().focusWidget() : &rig.screen(), &tab);
+    }
+    rig.frame(0.05);
+    shots.take(rig, "19-card-button-focused");
+}
+
 void startup_dialog(Shots& shots) {
     const fs::path data = shots.fresh_data("damaged");
     std::FILE* damaged = std::fopen((data / "save.json").string().c_str(), "w");
@@ -143,19 +204,26 @@ void unplayable_content(Shots& shots) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: dustmarch-screenshots OUT_DIR [CONTENT_ROOT]\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[0] == "--scale") {
+        dd::scale::set_factor(std::atof(args[1].c_str()));
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty()) {
+        std::fprintf(stderr, "usage: dustmarch-screenshots [--scale FACTOR] OUT_DIR [CONTENT_ROOT]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Shots shots{argv[1], argc > 2 ? fs::path(argv[2]) : fs::path(DD_SOURCE_DIR)};
+    Shots shots{args[0], args.size() > 1 ? fs::path(args[1]) : fs::path(DD_SOURCE_DIR)};
     fs::create_directories(shots.out);
     fresh_game(shots);
     mid_game(shots);
     row_pages(shots);
+    header_wrap(shots);
+    long_cycle_and_focus(shots);
     startup_dialog(shots);
     unplayable_content(shots);
     std::printf("%d screenshots\n", shots.written);
-    return shots.written == 15 ? 0 : 1;
+    return shots.written == 19 ? 0 : 1;
 }

@@ -17,6 +17,7 @@ CommandOutcome card(SimSession& session, const Json& command) {
                 {"rate", view->rate},
                 {"bar_visible", view->bar_visible},
                 {"ratio", view->ratio},
+                {"time_left", view->time_left},
                 {"start_visible", view->start_visible},
                 {"start_text", view->start_text},
                 {"start_enabled", view->start_enabled},

@@ -3,11 +3,12 @@
 #include <QVBoxLayout>
 
 #include "ui/content_image.h"
+#include "ui/icon_label.h"
 #include "ui/labels.h"
 #include "ui/models/row_model.h"
 #include "ui/panel_layout.h"
 #include "ui/scale.h"
-#include "ui/tint_effect.h"
+#include "ui/tinting.h"
 #include "ui/wrapping_button.h"
 
 namespace dd {
@@ -38,12 +39,12 @@ void ActionRow::setup(const std::string& id) {
 void ActionRow::show_icon(const std::string& path) {
     if (!_icon || path == _icon_path) return;
     _icon_path = path;
-    _icon->clear();
+    _icon->clear_image();
     _icon->hide();
     if (path.empty()) return;
-    const QImage image = load_content_image(config_, path, _icon->size());
+    const QImage image = load_content_image(config_, path, _icon->size() * _icon->devicePixelRatioF());
     if (image.isNull()) return;
-    _icon->setPixmap(QPixmap::fromImage(image).scaled(_icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    _icon->set_image(image);
     _icon->show();
 }
 
@@ -56,7 +57,7 @@ void ActionRow::show_row(const std::string& title, const std::string& body, cons
     if (_button->isEnabled() != enabled) _button->setEnabled(enabled);
     const bool button_visible = !action.empty();
     if (_button->isHidden() == button_visible) _button->setVisible(button_visible);
-    apply_tint(this, tint);
+    apply_tint(this, palette_, tint);
 }
 
 void ActionRow::show_view(const RowView& view) {

@@ -12,6 +12,7 @@ class QPushButton;
 namespace dd {
 
 class ConfigDatabase;
+class IconLabel;
 class WrappingButton;
 struct RowView;
 
@@ -33,7 +34,7 @@ public:
 
     const std::string& row_id() const { return row_id_; }
     QPushButton* button() const;
-    QLabel* icon() const { return _icon; }
+    IconLabel* icon() const { return _icon; }
     QString title_text() const;
     QString body_text() const;
     // The action as given, before the button breaks it into lines.
@@ -48,7 +49,7 @@ private:
     std::string row_id_;
     std::string _icon_path;
 
-    QLabel* _icon = nullptr;
+    IconLabel* _icon = nullptr;
     QLabel* _title = nullptr;
     QLabel* _body = nullptr;
     WrappingButton* _button = nullptr;

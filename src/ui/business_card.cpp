@@ -1,25 +1,21 @@
 #include "ui/business_card.h"
 
 #include <QHBoxLayout>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
 #include "services/game_sim.h"
 #include "ui/content_image.h"
+#include "ui/cycle_bar.h"
+#include "ui/icon_label.h"
 #include "ui/labels.h"
 #include "ui/panel_layout.h"
 #include "ui/scale.h"
-#include "ui/tint_effect.h"
+#include "ui/tinting.h"
 #include "ui/wrapping_button.h"
 
 namespace dd {
-
-namespace {
-// The bar's steps: fine enough that a slow cycle still moves smoothly.
-constexpr int BAR_STEPS = 1000;
-}  // namespace
 
 BusinessCard::BusinessCard(const GameSim& game, const Palette& palette, QWidget* parent)
     : QFrame(parent), game_(game), palette_(palette) {}
@@ -52,9 +48,7 @@ void BusinessCard::_build() {
     texts->addWidget(_blurb);
     texts->addWidget(_rate);
 
-    _bar = new QProgressBar(this);
-    _bar->setRange(0, BAR_STEPS);
-    _bar->setTextVisible(false);
+    _bar = new CycleBar(palette_, this);
     _bar->setMinimumHeight(scale::px(40));
     column->addWidget(_bar);
 
@@ -80,12 +74,11 @@ void BusinessCard::_build() {
     flash_->setEndValue(1.0);
     flash_->setDuration(static_cast<int>(CardModel::FLASH_SECONDS * 1000));
     connect(flash_, &QVariantAnimation::valueChanged, this, [this](const QVariant& t) {
-        apply_tint(this, CardModel::FLASH_TINT.mixed(Tint::none(), t.toDouble()));
+        apply_tint(this, palette_, CardModel::FLASH_TINT.mixed(Tint::none(), t.toDouble()));
     });
-    // The flash ends by removing the effect: an untinted card renders directly again.
     connect(flash_, &QVariantAnimation::finished, this, [this] {
         if (model_) model_->end_flash();
-        apply_tint(this, Tint::none());
+        apply_tint(this, palette_, Tint::none());
     });
 }
 
@@ -110,8 +103,8 @@ void BusinessCard::_render(const CardView& view) {
     if (changed(&CardView::count, view)) _owned->setText(QString::fromStdString(view.count));
     if (changed(&CardView::blurb, view)) _blurb->setText(QString::fromStdString(view.blurb));
     if (changed(&CardView::rate, view)) _rate->setText(QString::fromStdString(view.rate));
-    const int bar_value = static_cast<int>(view.ratio * BAR_STEPS + 0.5);
-    if (_bar->value() != bar_value) _bar->setValue(bar_value);
+    _bar->set_ratio(view.ratio);
+    if (changed(&CardView::time_left, view)) _bar->set_time_left(QString::fromStdString(view.time_left));
     if (changed(&CardView::bar_visible, view)) _bar->setVisible(view.bar_visible);
     _render_tint(view);
 
@@ -127,22 +120,21 @@ void BusinessCard::_render(const CardView& view) {
 void BusinessCard::_render_tint(const CardView& view) {
     if (view.flash_started) {
         flash_->stop();
-        apply_tint(this, CardModel::FLASH_TINT);
+        apply_tint(this, palette_, CardModel::FLASH_TINT);
         flash_->start();
         return;
     }
     if (model_->flashing()) return;  // the fading flash draws the tint
     if (flash_->state() == QAbstractAnimation::Running) flash_->stop();
-    apply_tint(this, view.tint);
+    apply_tint(this, palette_, view.tint);
 }
 
 void BusinessCard::_apply_icon(const std::string& path) {
     // The catalogue never changes, so one attempt per path is enough: no file lookups every frame.
-    if (!_icon->pixmap().isNull() || path.empty() || path == icon_tried_) return;
+    if (_icon->has_image() || path.empty() || path == icon_tried_) return;
     icon_tried_ = path;
-    const QImage image = load_content_image(game_.config(), path, _icon->size());
-    if (image.isNull()) return;
-    _icon->setPixmap(QPixmap::fromImage(image).scaled(_icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QImage image = load_content_image(game_.config(), path, _icon->size() * _icon->devicePixelRatioF());
+    if (!image.isNull()) _icon->set_image(image);
 }
 
 }  // namespace dd

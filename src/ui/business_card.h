@@ -8,13 +8,14 @@
 #include "ui/models/palette.h"
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QVariantAnimation;
 
 namespace dd {
 
+class CycleBar;
 class GameSim;
+class IconLabel;
 class WrappingButton;
 
 // One venture on the ventures page. It renders what its model decides and asks for the two actions through
@@ -32,6 +33,7 @@ public:
     const CardModel* model() const { return model_ ? &*model_ : nullptr; }
     // What the card shows now: absent until its first successful refresh.
     const std::optional<CardView>& shown() const { return shown_; }
+    CycleBar* bar() const { return _bar; }
 
 Q_SIGNALS:
     void start_requested(const QString& business_id);
@@ -51,12 +53,12 @@ private:
     bool _built = false;
     std::string icon_tried_;
 
-    QLabel* _icon = nullptr;
+    IconLabel* _icon = nullptr;
     QLabel* _title = nullptr;
     QLabel* _owned = nullptr;
     QLabel* _blurb = nullptr;
     QLabel* _rate = nullptr;
-    QProgressBar* _bar = nullptr;
+    CycleBar* _bar = nullptr;
     QPushButton* _start = nullptr;
     WrappingButton* _buy = nullptr;
     QVariantAnimation* flash_ = nullptr;

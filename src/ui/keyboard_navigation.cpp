@@ -40,6 +40,14 @@ std::tuple<int, int, int> reading_place(QWidget* control, QWidget* layer) {
     return {on_layer.y(), on_layer.y(), on_layer.x()};
 }
 
+// The panel (a venture card, a row, the dialog) a control sits on, or none.
+QWidget* panel_of(QWidget* control, const QWidget* layer) {
+    for (QWidget* parent = control->parentWidget(); parent && parent != layer; parent = parent->parentWidget()) {
+        if (parent->property("panel").toBool()) return parent;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 KeyboardNavigation::KeyboardNavigation(QWidget* screen) : QObject(screen), screen_(screen) {
@@ -58,6 +66,26 @@ std::vector<QWidget*> KeyboardNavigation::controls() const {
         return reading_place(a, layer) < reading_place(b, layer);
     });
     return found;
+}
+
+// Another control of its panel first (a card's other button), else the first control after it in reading
+// order, wrapping to the top at the end.
+bool KeyboardNavigation::pass_on_focus() {
+    QWidget* lost = screen_->focusWidget();
+    const std::vector<QWidget*> order = controls();
+    if (!lost || lost == screen_ || order.empty()) return false;
+    QWidget* layer = _layer();
+    QWidget* panel = panel_of(lost, layer);
+    auto on_panel = [panel](QWidget* c) { return panel && panel->isAncestorOf(c); };
+    auto target = std::find_if(order.begin(), order.end(), on_panel);
+    if (target == order.end()) {
+        const auto place = reading_place(lost, layer);
+        target = std::find_if(order.begin(), order.end(), [&](QWidget* c) { return reading_place(c, layer) > place; });
+    }
+    QWidget* next = target != order.end() ? *target : order.front();
+    next->setFocus(Qt::TabFocusReason);
+    if (QScrollArea* scroll = scroll_area_of(next, screen_)) scroll->ensureWidgetVisible(next);
+    return true;
 }
 
 // The topmost of the splash and the dialog while one shows, else the whole screen.
@@ -88,7 +116,10 @@ bool KeyboardNavigation::eventFilter(QObject* watched, QEvent* event) {
 
 // Until the player presses Tab, no button keeps the focus: Qt hands it to one when the window is activated or a
 // focused control hides, and the screen takes it back, so touch and mouse play never show a focus frame.
+// The dialog's own choice of answer is kept: a confirmation opens on its safe answer.
 void KeyboardNavigation::_keep_rest_focus(QObject* watched) const {
+    auto* dialog = qobject_cast<ModalDialog*>(_layer());
+    if (dialog && watched == dialog->cancel_button()) return;
     if (!keyboard_used_ && qobject_cast<QAbstractButton*>(watched)) screen_->setFocus(Qt::OtherFocusReason);
 }
 

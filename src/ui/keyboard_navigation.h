@@ -19,6 +19,9 @@ public:
 
     // The controls Tab visits now, in order.
     std::vector<QWidget*> controls() const;
+    // Moves the focus off a focused control that can no longer be reached (disabled or hidden): to another
+    // control of its panel, else to the next control after it. False when it has nowhere to go.
+    bool pass_on_focus();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,8 +8,33 @@
 
 namespace dd {
 
-void style_label(QLabel* label, double size, const Rgba& colour) {
+namespace {
+
+// A label keeps its own size and colour, so a tint can draw it afresh from them.
+constexpr const char* SIZE_PROPERTY = "dd_label_size";
+constexpr const char* COLOUR_PROPERTY = "dd_label_colour";
+
+void write_style(QLabel* label, double size, const Rgba& colour) {
     label->setStyleSheet(QString("font-size: %1px; color: %2;").arg(scale::px(size)).arg(css(colour)));
+}
+
+Rgba colour_of(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue()), static_cast<std::uint8_t>(colour.alpha())};
+}
+
+}  // namespace
+
+void style_label(QLabel* label, double size, const Rgba& colour) {
+    label->setProperty(SIZE_PROPERTY, size);
+    label->setProperty(COLOUR_PROPERTY, to_qcolor(colour));
+    write_style(label, size, colour);
+}
+
+void tint_label(QLabel* label, const Tint& tint) {
+    const QVariant size = label->property(SIZE_PROPERTY);
+    if (!size.isValid()) return;
+    write_style(label, size.toDouble(), colour_of(label->property(COLOUR_PROPERTY).value<QColor>()).tinted(tint));
 }
 
 QLabel* make_label(QWidget* parent, double size, const Rgba& colour, bool wrap) {

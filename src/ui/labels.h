@@ -13,6 +13,8 @@ namespace dd {
 QLabel* make_label(QWidget* parent, double size, const Rgba& colour, bool wrap = false);
 // Gives a label its font size (in units) and colour.
 void style_label(QLabel* label, double size, const Rgba& colour);
+// Draws a styled label in its colour under the tint; a label without a style of its own is left alone.
+void tint_label(QLabel* label, const Tint& tint);
 
 // Write a text only when it differs, so an unchanged control costs no new text layout.
 void set_text(QLabel* label, const QString& text);

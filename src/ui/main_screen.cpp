@@ -8,12 +8,13 @@
 
 #include "services/game_sim.h"
 #include "ui/business_card.h"
+#include "ui/keyboard_navigation.h"
 #include "ui/labels.h"
 #include "ui/modal_dialog.h"
 #include "ui/scale.h"
 #include "ui/splash_overlay.h"
 #include "ui/theme_builder.h"
-#include "ui/tint_effect.h"
+#include "ui/tinting.h"
 #include "ui/toast.h"
 #include "ui/touch_scroller.h"
 
@@ -90,7 +91,7 @@ void MainScreen::_show_page(int page) {
     for (const auto& [number, scroll] : _pages) scroll->setVisible(number == page);
     _refresh_hint();
     for (const auto& [number, tab] : _tab_buttons) {
-        apply_tint(tab, number == page ? Tint::none() : OTHER_TAB_TINT);
+        apply_tint(tab, palette_, number == page ? Tint::none() : OTHER_TAB_TINT);
         set_chosen(tab, number == page);
     }
     _refresh_all();
@@ -126,7 +127,7 @@ void MainScreen::_refresh_header() {
 void MainScreen::_refresh_presets() {
     for (const auto& [preset, button] : _preset_buttons) {
         const bool chosen = preset == game_.state().buy_preset;
-        apply_tint(button, chosen ? SELECTED_PRESET_TINT : OTHER_PRESET_TINT);
+        apply_tint(button, palette_, chosen ? SELECTED_PRESET_TINT : OTHER_PRESET_TINT);
         set_chosen(button, chosen);
     }
 }
@@ -166,6 +167,13 @@ void MainScreen::_refresh_sliders() {
 void MainScreen::_set_text(QLabel* label, const std::string& text) {
     const QString next = QString::fromStdString(text);
     set_text(label, next);
+}
+
+bool MainScreen::focusNextPrevChild(bool next) {
+    const QWidget* focused = focusWidget();
+    const bool lost = focused && (!focused->isEnabled() || !focused->isVisible());
+    if (lost && keys_ && keys_->pass_on_focus()) return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void MainScreen::resizeEvent(QResizeEvent* event) {

@@ -12,6 +12,7 @@
 #include "ui/models/page_model.h"
 #include "ui/models/palette.h"
 #include "ui/models/tint.h"
+#include "ui/modal_dialog.h"
 #include "ui/splash_overlay.h"
 
 class QLabel;
@@ -27,7 +28,7 @@ class BusinessCard;
 class Clock;
 class ConfigDatabase;
 class GameSim;
-class ModalDialog;
+class KeyboardNavigation;
 class Toast;
 class TouchScroller;
 struct OfflineReport;
@@ -83,7 +84,7 @@ public:
 
     // Dialogs and notices.
     void _open_modal(const QString& text, const QString& confirm_label, const QString& cancel_label,
-                     std::function<void()> callback);
+                     std::function<void()> callback, ModalDialog::Confirm kind = ModalDialog::Confirm::plain);
     void _confirm_modal();
     void _on_notice(const std::string& message, NoticeKind kind);
     void _on_offline(const OfflineReport& report);
@@ -93,6 +94,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A focused control that is disabled or hidden hands the focus on as the keyboard's reading order says.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void _build();
@@ -152,6 +155,7 @@ private:
     ModalDialog* _modal = nullptr;
     Toast* _toast = nullptr;
     TouchScroller* touch_ = nullptr;
+    KeyboardNavigation* keys_ = nullptr;
     bool started_ = false;
 };
 

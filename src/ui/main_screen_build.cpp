@@ -1,5 +1,6 @@
 // The screen's layout, built once: header, preset bar, hint, error text, the five pages, the tab bar, then the
 // dialog and the toast above everything.
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,6 +52,19 @@ QPushButton* make_button(QWidget* parent, const QString& text, double min_height
     return button;
 }
 
+// Keeps room for `lines` lines of the label's font at `size` units, so a text that wraps or unwraps moves nothing
+// below it. The label's own font family is used, since line heights differ between fonts.
+void reserve_lines(QLabel* label, int lines, double size, Qt::Alignment alignment) {
+    label->ensurePolished();
+    QFont font = label->font();
+    font.setPixelSize(scale::px(size));
+    // Measured as the label measures a text of that many lines.
+    const QString sample = QString("0\n").repeated(lines - 1) + "0";
+    const QRect room(0, 0, 1 << 16, 1 << 16);
+    label->setMinimumHeight(QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, sample).height());
+    label->setAlignment(alignment);
+}
+
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
@@ -84,9 +98,9 @@ void MainScreen::_build() {
     for (const int page : {UPGRADES, MANAGERS, PRESTIGE}) _build_row_page(page);
     _build_settings_page();
 
-    _modal = new ModalDialog(this);
+    _modal = new ModalDialog(palette_, this);
     _toast = new Toast(this);
-    new KeyboardNavigation(this);
+    keys_ = new KeyboardNavigation(this);
 
     _background->lower();
     _column->show();
@@ -110,12 +124,16 @@ QWidget* MainScreen::_build_header() {
     settings->setMinimumWidth(scale::px(120));
     settings->setToolTip("Settings");
     set_accessible_name(settings, QStringLiteral("Settings"));
-    const QImage gear = load_content_image(config_, SETTINGS_ICON, scale::size(72, 72));
+    // Drawn at the screen's pixel density, so the gear stays sharp on a phone.
+    const qreal density = devicePixelRatioF();
+    const QImage gear = load_content_image(config_, SETTINGS_ICON, scale::size(72, 72) * density);
     if (gear.isNull()) {
         settings->setText("SET");
     } else {
-        settings->setIcon(QIcon(QPixmap::fromImage(gear)));
-        settings->setIconSize(gear.size().boundedTo(scale::size(72, 72)));
+        QPixmap pixmap = QPixmap::fromImage(gear);
+        pixmap.setDevicePixelRatio(density);
+        settings->setIcon(QIcon(pixmap));
+        settings->setIconSize((QSizeF(gear.size()) / density).toSize().boundedTo(scale::size(72, 72)));
     }
     connect(settings, &QPushButton::clicked, this, &MainScreen::_open_settings);
     title_row->addWidget(settings, 0, Qt::AlignTop);
@@ -130,6 +148,11 @@ QWidget* MainScreen::_build_header() {
     _rate = _make_label(36, palette_.text_dim, true);
     _cores = _make_label(36, palette_.green, true);
     for (QLabel* line : {_caps, _rate, _cores}) column->addWidget(line);
+    // Amounts of a thousand and more take two lines: the header keeps their room at the largest caps font from
+    // the start, so a tap aimed below it never lands on what a wrap pushed there.
+    reserve_lines(_caps, 2, HeaderModel::CAPS_FONT_LARGE, Qt::AlignLeft | Qt::AlignVCenter);
+    reserve_lines(_rate, 2, 36, Qt::AlignLeft | Qt::AlignVCenter);
+    reserve_lines(_cores, 2, 36, Qt::AlignLeft | Qt::AlignVCenter);
     return panel;
 }
 

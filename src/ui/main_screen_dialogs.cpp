@@ -12,8 +12,8 @@
 namespace dd {
 
 void MainScreen::_open_modal(const QString& text, const QString& confirm_label, const QString& cancel_label,
-                             std::function<void()> callback) {
-    if (_modal) _modal->open(text, confirm_label, cancel_label, std::move(callback));
+                             std::function<void()> callback, ModalDialog::Confirm kind) {
+    if (_modal) _modal->open(text, confirm_label, cancel_label, std::move(callback), kind);
 }
 
 void MainScreen::_confirm_modal() {
@@ -57,10 +57,12 @@ void MainScreen::_ask_prestige() {
 
 void MainScreen::_ask_reset() {
     _open_modal("Erase this device's save and start over?\nThe current file will be moved to quarantine first.",
-                "Erase save", "Cancel", [this] {
+                "Erase save", "Cancel",
+                [this] {
                     game_.reset_progress();
                     _show_page(VENTURES);
-                });
+                },
+                ModalDialog::Confirm::destructive);
 }
 
 }  // namespace dd

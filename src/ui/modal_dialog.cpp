@@ -9,10 +9,22 @@
 #include <algorithm>
 
 #include "ui/scale.h"
+#include "ui/theme_builder.h"
 
 namespace dd {
 
-ModalDialog::ModalDialog(QWidget* parent) : QWidget(parent) {
+namespace {
+
+// The theme's button rules with every amber and highlight colour turned to `danger`.
+QString destructive_rules(Palette palette) {
+    for (Rgba* colour : {&palette.amber, &palette.amber_dim, &palette.text, &palette.green}) *colour = palette.danger;
+    return ThemeBuilder::control_rules(palette);
+}
+
+}  // namespace
+
+ModalDialog::ModalDialog(const Palette& palette, QWidget* parent)
+    : QWidget(parent), destructive_rules_(destructive_rules(palette)) {
     // Touches reach the answers as synthesised clicks; clicks on the dim layer stop here.
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(scale::margins(40, 40, 40, 40));
@@ -41,26 +53,36 @@ ModalDialog::ModalDialog(QWidget* parent) : QWidget(parent) {
 }
 
 void ModalDialog::open(const QString& text, const QString& confirm_label, const QString& cancel_label,
-                       Action action) {
+                       Action action, Confirm kind) {
     action_ = std::move(action);
     text_->setText(text);
     confirm_->setText(confirm_label.isEmpty() ? QStringLiteral("OK") : confirm_label);
+    confirm_->setStyleSheet(kind == Confirm::destructive ? destructive_rules_ : QString());
     cancel_->setVisible(!cancel_label.isEmpty());
     cancel_->setText(cancel_label);
     if (parentWidget()) setGeometry(parentWidget()->rect());
+    if (!showing()) focus_before_ = window()->focusWidget();
     raise();
     show();
+    if (!cancel_label.isEmpty()) cancel_->setFocus(Qt::OtherFocusReason);
+}
+
+// The focus goes back before the answers hide, so Qt never hands it to whatever follows them.
+void ModalDialog::_close() {
+    if (focus_before_ && focus_before_->isVisible() && focus_before_->isEnabled())
+        focus_before_->setFocus(Qt::OtherFocusReason);
+    hide();
 }
 
 void ModalDialog::confirm() {
-    hide();
+    _close();
     // Taken out before it runs, so an action runs at most once even if it opens the dialog again.
     Action action = std::exchange(action_, nullptr);
     if (action) action();
 }
 
 void ModalDialog::cancel() {
-    hide();
+    _close();
     action_ = nullptr;
 }
 

@@ -2,9 +2,9 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/icon_label.h"
 #include "ui/scale.h"
 
 namespace dd {
@@ -19,7 +19,7 @@ PanelLayout build_panel_layout(QFrame* panel, double min_height) {
 
     auto* top = new QHBoxLayout();
     top->setSpacing(scale::px(16));
-    auto* icon = new QLabel(panel);
+    auto* icon = new IconLabel(panel);
     icon->setFixedSize(scale::size(112, 112));
     icon->setAlignment(Qt::AlignCenter);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -2,17 +2,18 @@
 
 class QFrame;
 class QHBoxLayout;
-class QLabel;
 class QVBoxLayout;
 
 namespace dd {
+
+class IconLabel;
 
 // The frame that venture cards and page rows share: a panel holding a column, whose first line is a
 // 112-unit icon (touches pass through it) beside a column of texts.
 struct PanelLayout {
     QVBoxLayout* column;
     QHBoxLayout* top;
-    QLabel* icon;
+    IconLabel* icon;
     QVBoxLayout* texts;
 };
 

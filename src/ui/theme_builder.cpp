@@ -26,11 +26,6 @@ QString box(const Rgba& background, const Rgba& border, double radius, double wi
         .arg(css(background), px(width), css(border), px(radius), px(12), px(16));
 }
 
-QString bar_box(const Rgba& background, const Rgba& border) {
-    return QString("background-color: %1; border: %2 solid %3; border-radius: %4; margin: 0px; padding: 0px;")
-        .arg(css(background), px(1), css(border), px(6));
-}
-
 QString scrollbar_box(const Rgba& background, const Rgba& border, double vertical_margin) {
     return QString("background-color: %1; border: %2 solid %3; border-radius: %4; "
                    "margin: %5 0px %5 0px;")
@@ -45,6 +40,21 @@ QString css(const Rgba& colour) {
     return QString("rgba(%1, %2, %3, %4)").arg(colour.r).arg(colour.g).arg(colour.b).arg(colour.a);
 }
 
+// The focus frame is the 5-unit amber border; the style's own focus outline would tint the inside.
+QString ThemeBuilder::control_rules(const Palette& p) {
+    QStringList rules;
+    rules << QString("QPushButton { font-size: %1; color: %2; outline: none; %3 }")
+                 .arg(px(40), css(p.amber), box(p.panel, p.amber_dim, 2, 4));
+    rules << QString("QPushButton:focus { %1 }").arg(box(p.panel, p.amber, 2, 5));
+    rules << QString("QPushButton:hover { color: %1; %2 }")
+                 .arg(css(p.text), box(lightened(p.panel, 0.08), p.amber, 2, 4));
+    rules << QString("QPushButton:pressed { color: %1; %2 }").arg(css(p.green), box(p.panel_alt, p.green, 2, 5));
+    rules << QString("QPushButton:disabled { color: %1; %2 }")
+                 .arg(css(p.text_dim), box(p.panel_alt, p.metal, 2, 4));
+    rules << QString("QFrame[panel=\"true\"] { %1 }").arg(box(p.panel, p.amber_dim, 2, 4));
+    return rules.join('\n');
+}
+
 Theme ThemeBuilder::build(const Palette& p, const std::filesystem::path& content_root) {
     Theme theme;
     theme.font = _font(content_root);
@@ -54,17 +64,7 @@ Theme ThemeBuilder::build(const Palette& p, const std::filesystem::path& content
     // The family goes into the sheet too: controls styled by their own sheets resolve their font from it.
     rules << QString("QWidget { font-family: \"%1\"; font-size: %2; }").arg(theme.font.family(), px(40));
     rules << QString("QLabel { color: %1; background: transparent; border: none; }").arg(css(p.text));
-    rules << QString("QPushButton { font-size: %1; color: %2; %3 }")
-                 .arg(px(40), css(p.amber), box(p.panel, p.amber_dim, 2, 4));
-    rules << QString("QPushButton:focus { %1 }").arg(box(p.panel, p.amber, 2, 5));
-    rules << QString("QPushButton:hover { color: %1; %2 }")
-                 .arg(css(p.text), box(lightened(p.panel, 0.08), p.amber, 2, 4));
-    rules << QString("QPushButton:pressed { color: %1; %2 }").arg(css(p.green), box(p.panel_alt, p.green, 2, 5));
-    rules << QString("QPushButton:disabled { color: %1; %2 }")
-                 .arg(css(p.text_dim), box(p.panel_alt, p.metal, 2, 4));
-    rules << QString("QFrame[panel=\"true\"] { %1 }").arg(box(p.panel, p.amber_dim, 2, 4));
-    rules << QString("QProgressBar { color: %1; %2 }").arg(css(p.text), bar_box(p.bar_bg, p.metal));
-    rules << QString("QProgressBar::chunk { %1 }").arg(bar_box(p.bar_fill, p.amber));
+    rules << control_rules(p);
     // The side margins of 22 units set the bar's width; the thumb's margins its least length.
     rules << QString("QScrollBar:vertical { width: %1; %2 }").arg(px(44), scrollbar_box(p.bar_bg, p.metal, 6));
     rules << QString("QScrollBar::handle:vertical { min-height: %1; %2 }")

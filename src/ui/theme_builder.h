@@ -25,6 +25,8 @@ public:
     static Palette palette(const ConfigDatabase& config);
     static Theme build(const ConfigDatabase& config);
     static Theme build(const Palette& palette, const std::filesystem::path& content_root);
+    // The rules of buttons and panels: part of the theme, and what a tinted control wears with a tinted palette.
+    static QString control_rules(const Palette& palette);
 
 private:
     static QFont _font(const std::filesystem::path& content_root);

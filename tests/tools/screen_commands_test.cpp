@@ -29,6 +29,7 @@ TEST_F(SimTest, TheCardFollowsACycleAndItsFlashFadesWithTheClock) {
     EXPECT_EQ(halfway["count"], "x1");
     EXPECT_EQ(halfway["bar_visible"], true);
     EXPECT_DOUBLE_EQ(halfway["ratio"].get<double>(), 0.5);
+    EXPECT_EQ(halfway["time_left"], "") << "a short cycle shows no time left";
     EXPECT_EQ(halfway["start_text"], "Running");
     EXPECT_EQ(halfway["start_enabled"], false);
     EXPECT_EQ(halfway["buy_enabled"], false);

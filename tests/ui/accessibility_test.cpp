@@ -6,6 +6,7 @@
 #include "screen_fixture.h"
 #include "ui/business_card.h"
 #include "ui/keyboard_navigation.h"
+#include "ui/theme_builder.h"
 
 namespace dd {
 namespace {
@@ -125,6 +126,56 @@ TEST_F(AccessibleScreen, TabReadsTheScreenTopToBottomAndEnterPresses) {
     rig.frame(0.016);
     key(Qt::Key_Enter);
     EXPECT_EQ(game.state().runtimes.find("scrap_yard")->owned.to_display(), "1");
+}
+
+// A MAX buy by keyboard spends everything, so the focused buy button disables: the focus stays on the card's
+// other button, and once that is disabled too it goes to what follows the card, never back to the top.
+TEST_F(AccessibleScreen, AFocusedButtonThatDisablesHandsTheFocusOnWithinItsCard) {
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    edit_as_record(game, [&](SaveRecord& r) { r.caps = BigNum::from_int(40); });
+    ASSERT_TRUE(game.try_buy("scrap_yard"));
+    press("preset_-1");
+    rig.frame(0.016);
+    QPushButton* start = card_button("scrap_yard", 0);
+    QPushButton* buy = card_button("scrap_yard", 1);
+    for (int presses = 0; presses < 20 && focused() != buy; ++presses) key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), buy);
+
+    key(Qt::Key_Return);
+    rig.frame(0.016);
+    ASSERT_FALSE(buy->isEnabled());
+    EXPECT_EQ(focused(), start);
+
+    key(Qt::Key_Return);
+    rig.frame(0.016);
+    ASSERT_FALSE(start->isEnabled());
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_NE(focused(), find("settings"));
+    EXPECT_GT(focused()->mapTo(&screen, QPoint()).y(), screen.card("scrap_yard")->mapTo(&screen, QPoint()).y());
+}
+
+// Focus wears the theme: the panel inside, the 5-unit amber border. "Erase save" wears danger and the dialog opens
+// on Cancel.
+TEST_F(AccessibleScreen, FocusAndTheDestructiveAnswerWearTheThemesColours) {
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    const Palette palette = ThemeBuilder::palette(game.config());
+    auto colour_at = [](QWidget* widget, int x, int y) { return widget->grab().toImage().pixelColor(x, y); };
+    press("settings");
+    press("reset_progress");
+    QPushButton* erase = screen.modal()->confirm_button();
+    QPushButton* cancel = screen.modal()->cancel_button();
+    ASSERT_EQ(focused(), cancel);
+    EXPECT_EQ(colour_at(cancel, 2, cancel->height() / 2), to_qcolor(palette.amber));
+    EXPECT_EQ(colour_at(cancel, 4, cancel->height() / 2), to_qcolor(palette.amber)) << "five units wide";
+    EXPECT_EQ(colour_at(cancel, 12, 12), to_qcolor(palette.panel)) << "the inside is the panel";
+    EXPECT_EQ(colour_at(erase, 2, erase->height() / 2), to_qcolor(palette.danger));
+
+    screen.modal()->cancel();
+    screen._open_modal("A note.", "Continue", QString(), nullptr);
+    QPushButton* plain = screen.modal()->confirm_button();
+    EXPECT_EQ(colour_at(plain, 2, plain->height() / 2), to_qcolor(palette.amber_dim)) << "only a destructive answer";
 }
 
 TEST_F(AccessibleScreen, WhileTheDialogShowsTheKeysStayInIt) {

@@ -4,6 +4,7 @@
 
 #include "screen_fixture.h"
 #include "ui/action_row.h"
+#include "ui/icon_label.h"
 #include "ui/models/row_model.h"
 
 namespace dd {

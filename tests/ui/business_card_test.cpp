@@ -1,7 +1,10 @@
 #include <QTest>
+#include <set>
 
 #include "screen_fixture.h"
 #include "ui/business_card.h"
+#include "ui/cycle_bar.h"
+#include "ui/theme_builder.h"
 #include "ui/wrapping_button.h"
 
 namespace dd {
@@ -9,21 +12,61 @@ namespace {
 
 using testing::ScreenFixture;
 
-TEST_F(ScreenFixture, TheFlashFadesAndEndsByRemovingTheEffect) {
+TEST_F(ScreenFixture, TheFlashFadesBackToTheThemesOwnLook) {
     BusinessCard* card = screen.card("scrap_yard");
-    EXPECT_EQ(card->graphicsEffect(), nullptr) << "an untinted card carries no effect";
+    EXPECT_EQ(tint_of(card), Tint::none());
     EXPECT_EQ(tint_of(screen.card("water_stand")), CardModel::LOCKED_TINT);
 
     ASSERT_TRUE(game.try_buy("scrap_yard"));
     ASSERT_TRUE(game.try_start("scrap_yard"));
     const double duration = game.cycle_duration("scrap_yard");
     while (game.state().runtimes.find("scrap_yard")->running) rig.frame(duration / 8);
-    EXPECT_NE(card->graphicsEffect(), nullptr);
+    EXPECT_NE(tint_of(card), Tint::none());
     EXPECT_TRUE(card->model()->flashing());
 
     QTest::qWait(static_cast<int>(CardModel::FLASH_SECONDS * 1000) + 150);
     EXPECT_FALSE(card->model()->flashing());
-    EXPECT_EQ(card->graphicsEffect(), nullptr);
+    EXPECT_EQ(tint_of(card), Tint::none());
+    EXPECT_TRUE(card->styleSheet().isEmpty()) << "an untinted card wears the theme's own rules";
+}
+
+// The fill moves by the device pixel, far finer than the style's 9-pixel chunks: each ratio that adds a pixel shows.
+TEST(CycleBar, FillsToTheDevicePixel) {
+    const Palette palette = Palette::fallback();
+    CycleBar bar(palette);
+    bar.resize(1002, 40);  // 1000 pixels inside its 1-pixel border
+    auto shown_at = [&bar](int x) { return bar.grab().toImage().pixelColor(x, 20); };
+
+    bar.set_ratio(0.1);
+    ASSERT_EQ(bar.span_pixels(), 1000);
+    EXPECT_EQ(bar.fill_pixels(), 100);
+    EXPECT_EQ(shown_at(50), to_qcolor(palette.bar_fill));
+    EXPECT_EQ(shown_at(101), to_qcolor(palette.bar_bg));
+    bar.set_ratio(0.1004);
+    EXPECT_EQ(bar.fill_pixels(), 100) << "less than a pixel more changes nothing";
+    bar.set_ratio(0.101);
+    EXPECT_EQ(bar.fill_pixels(), 101);
+    EXPECT_EQ(shown_at(101), to_qcolor(palette.amber)) << "the fill's edge moved one pixel";
+    bar.set_ratio(2.0);
+    EXPECT_EQ(bar.fill_pixels(), 1000);
+}
+
+TEST_F(ScreenFixture, ALongCycleShowsItsTimeLeftInsideTheBar) {
+    edit_as_record(game, [&](SaveRecord& r) {
+        r.caps = BigNum::from_int(1'000'000);
+        venture_entry(r, "scrap_yard").owned = BigNum::from_int(100);
+    });
+    ASSERT_TRUE(game.try_buy("water_stand"));
+    ASSERT_TRUE(game.try_start("water_stand"));
+    const double progress = game.cycle_duration("water_stand") - 12.4;
+    edit_as_record(game, [&](SaveRecord& r) { venture_entry(r, "water_stand").progress = progress; });
+    rig.frame(0.0);
+    CycleBar* bar = screen.card("water_stand")->bar();
+    EXPECT_EQ(bar->time_left(), "12s");
+    const QImage shown = bar->grab().toImage();
+    std::set<QRgb> colours;
+    for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, shown.height() / 2));
+    EXPECT_GT(colours.size(), 3u) << "text is drawn over the fill and the track";
 }
 
 TEST_F(ScreenFixture, CardButtonsAskTheGame) {

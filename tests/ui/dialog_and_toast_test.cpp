@@ -11,7 +11,7 @@ namespace {
 TEST(ModalDialog, ConfirmRunsTheActionOnceAndCancelRunsNothing) {
     QWidget screen;
     screen.resize(1080, 1920);
-    ModalDialog dialog(&screen);
+    ModalDialog dialog(Palette::fallback(), &screen);
     int runs = 0;
 
     dialog.open("Sure?", "", "Cancel", [&] { ++runs; });
@@ -31,7 +31,7 @@ TEST(ModalDialog, ConfirmRunsTheActionOnceAndCancelRunsNothing) {
 
 TEST(ModalDialog, OpeningAgainReplacesTheAction) {
     QWidget screen;
-    ModalDialog dialog(&screen);
+    ModalDialog dialog(Palette::fallback(), &screen);
     int first = 0;
     dialog.open("First", "Confirm", "Cancel", [&] { ++first; });
     dialog.open("Summary", "Continue", "", nullptr);

@@ -1,5 +1,8 @@
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSlider>
+#include <QVBoxLayout>
+#include <vector>
 
 #include "screen_fixture.h"
 #include "ui/business_card.h"
@@ -114,10 +117,55 @@ TEST_F(ScreenFixture, ProgressResetAsksFirstAndEndsOnTheVenturesPage) {
 
     press("reset_progress");
     EXPECT_EQ(screen.modal()->confirm_button()->text(), "Erase save");
+    EXPECT_EQ(screen.focusWidget(), screen.modal()->cancel_button()) << "Enter must not erase by surprise";
     screen.modal()->confirm();
     EXPECT_EQ(game.state().runtimes.find("scrap_yard")->owned.to_display(), "0");
     EXPECT_EQ(screen.page(), MainScreen::VENTURES);
     EXPECT_EQ(sfx->value(), 14) << "the slider follows the volume the reset restored";
+}
+
+// The header keeps the room of two caps lines at the large font and two lines for the rate and the cores, so a
+// wrap at a thousand, the smaller font of a long amount, or a thousand cores moves no control below it.
+TEST_F(ScreenFixture, NothingBelowTheHeaderMovesWhenItsLinesWrapOrShrink) {
+    screen.show();
+    edit_as_record(game, [&](SaveRecord& r) { r.settings.hints_dismissed = true; });
+    auto tops = [this] {
+        std::vector<int> found;
+        for (const int page : {MainScreen::VENTURES, MainScreen::UPGRADES, MainScreen::MANAGERS,
+                               MainScreen::PRESTIGE, MainScreen::SETTINGS}) {
+            screen._show_page(page);
+            rig.frame(0.016);
+            QCoreApplication::processEvents();  // twice: a text that changed line count settles on the second
+            QCoreApplication::processEvents();
+            // The page's first entry, or the page itself when it has none.
+            QVBoxLayout* list = screen.page_list(page);
+            QWidget* first = list->count() > 0 ? list->itemAt(0)->widget() : list->parentWidget();
+            found.push_back(first->mapTo(&screen, QPoint()).y());
+        }
+        found.push_back(find("back")->mapTo(&screen, QPoint()).y());
+        return found;
+    };
+    edit_as_record(game, [&](SaveRecord& r) { r.caps = BigNum::from_int(999); });
+    const std::vector<int> at_999 = tops();
+    ASSERT_EQ(find<QLabel>("caps")->text().count('\n'), 0);
+    struct Case {
+        const char* what;
+        BigNum caps;
+        BigNum cores;
+    };
+    const Case cases[] = {
+        {"caps on two lines", BigNum::from_int(1500), BigNum()},
+        {"caps at the small font", BigNum::from_float(2.5e40), BigNum()},
+        {"cores on two lines", BigNum::from_int(999), BigNum::from_int(1500)},
+        {"back below a thousand", BigNum::from_int(999), BigNum()},
+    };
+    for (const Case& c : cases) {
+        edit_as_record(game, [&](SaveRecord& r) {
+            r.caps = c.caps;
+            r.cores = c.cores;
+        });
+        EXPECT_EQ(tops(), at_999) << c.what << ": " << find<QLabel>("caps")->text().toStdString();
+    }
 }
 
 TEST_F(ScreenFixture, PrestigeAsksOnlyWhenAResetWouldPay) {

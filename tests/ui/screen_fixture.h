@@ -6,7 +6,7 @@
 #include "ui/main_screen.h"
 #include "ui/modal_dialog.h"
 #include "ui/models/game_fixture.h"
-#include "ui/tint_effect.h"
+#include "ui/tinting.h"
 
 namespace dd::testing {
 
@@ -32,10 +32,6 @@ struct ScreenFixture : ::testing::Test {
         return found;
     }
     void press(const char* name) { find(name)->click(); }
-    static Tint tint_of(QWidget* widget) {
-        auto* effect = qobject_cast<TintEffect*>(widget->graphicsEffect());
-        return effect ? effect->tint() : Tint::none();
-    }
 };
 
 }  // namespace dd::testing

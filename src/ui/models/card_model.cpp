@@ -31,6 +31,8 @@ std::optional<CardView> CardModel::refresh(const GameSim& game) {
     view.rate = _rate_text(game, business_id_, duration);
     view.ratio = ratio;
     view.bar_visible = unlocked && owned;
+    if (run->running && duration >= TIME_LEFT_FROM_SECONDS)
+        view.time_left = Formulas::format_duration(std::max(0.0, duration - run->progress));
 
     if (!unlocked) {
         view.tint = LOCKED_TINT;

@@ -17,6 +17,7 @@ struct CardView {
     std::string rate;
     bool bar_visible = false;
     double ratio = 0.0;
+    std::string time_left;  // shown inside the bar while a long cycle runs, "" otherwise
     bool start_visible = false;
     std::string start_text;
     std::string start_name;  // what a screen reader says for the start button
@@ -38,6 +39,8 @@ public:
     static constexpr double FLASH_SECONDS = 0.25;
     // A fall of the progress ratio larger than this means a cycle completed.
     static constexpr double FLASH_DROP = 0.02;
+    // A cycle at least this long shows the time it has left: shorter ones are over before it can be read.
+    static constexpr double TIME_LEFT_FROM_SECONDS = 10.0;
 
     explicit CardModel(std::string business_id) : business_id_(std::move(business_id)) {}
 

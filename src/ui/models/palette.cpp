@@ -37,6 +37,12 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
+Palette Palette::tinted(const Tint& tint) const {
+    Palette result = *this;
+    for (const Entry& entry : ENTRIES) result.*entry.member = (this->*entry.member).tinted(tint);
+    return result;
+}
+
 std::optional<Rgba> parse_colour(std::string_view text) {
     std::string_view digits = trimmed(text);
     if (!digits.empty() && digits.front() == '#') digits.remove_prefix(1);

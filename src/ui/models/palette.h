@@ -6,11 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "ui/models/tint.h"
+
 namespace dd {
 
 struct Rgba {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
     bool operator==(const Rgba&) const = default;
+    // Red, green and blue multiplied by the tint; alpha stays.
+    Rgba tinted(const Tint& tint) const {
+        return {Tint::channel(r, tint.r), Tint::channel(g, tint.g), Tint::channel(b, tint.b), a};
+    }
 };
 
 // The fourteen named colours every screen draws with.
@@ -30,6 +36,8 @@ struct Palette {
     static Palette from(const std::function<std::optional<std::string>(std::string_view)>& lookup);
     static Palette fallback();
     const Rgba* find(std::string_view key) const;
+    // Every colour under the tint: what a tinted control and everything on it draws with.
+    Palette tinted(const Tint& tint) const;
 };
 
 // A CSS-style hex colour, "#" optional, surrounding whitespace ignored: RGB, RGBA, RRGGBB or RRGGBBAA.

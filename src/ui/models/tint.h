@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace dd {
 
@@ -12,6 +15,10 @@ struct Tint {
     // Moves from this tint toward `to` by `t` in 0..1.
     Tint mixed(const Tint& to, double t) const {
         return {r + (to.r - r) * t, g + (to.g - g) * t, b + (to.b - b) * t};
+    }
+    // One channel of a colour under a factor, rounded, saturating at full colour.
+    static std::uint8_t channel(std::uint8_t value, double factor) {
+        return static_cast<std::uint8_t>(std::clamp(std::lround(value * factor), 0L, 255L));
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/formulas.h"
+
 #include "ui/models/game_fixture.h"
 
 namespace dd {
@@ -26,6 +28,28 @@ TEST_F(CardModelTest, AnUnownedVentureOffersItsFirstCopy) {
     EXPECT_EQ(view.buy_text, "Buy x1\n4 Caps");
     EXPECT_TRUE(view.buy_enabled);
     EXPECT_EQ(view.tint, Tint::none());
+}
+
+// A cycle of ten seconds and more shows what it has left inside the bar; a short one, or one not running, none.
+TEST_F(CardModelTest, ALongRunningCycleShowsItsTimeLeft) {
+    edit_as_record(game, [&](SaveRecord& r) {
+        r.caps = BigNum::from_int(1'000'000);
+        venture_entry(r, "scrap_yard").owned = BigNum::from_int(100);
+    });
+    ASSERT_TRUE(game.try_buy("water_stand"));
+    const double duration = game.cycle_duration("water_stand");
+    ASSERT_GE(duration, CardModel::TIME_LEFT_FROM_SECONDS);
+    EXPECT_EQ(view_of("water_stand").time_left, "") << "not running";
+
+    ASSERT_TRUE(game.try_start("water_stand"));
+    edit_as_record(game, [&](SaveRecord& r) { venture_entry(r, "water_stand").progress = duration - 12.4; });
+    EXPECT_EQ(view_of("water_stand").time_left, Formulas::format_duration(12.4));
+    EXPECT_EQ(view_of("water_stand").time_left, "12s");
+
+    ASSERT_TRUE(game.try_buy("scrap_yard"));
+    ASSERT_TRUE(game.try_start("scrap_yard"));
+    ASSERT_LT(game.cycle_duration("scrap_yard"), CardModel::TIME_LEFT_FROM_SECONDS);
+    EXPECT_EQ(view_of("scrap_yard").time_left, "") << "a short cycle";
 }
 
 TEST_F(CardModelTest, ALockedVentureIsTintedAndCannotBeBought) {

@@ -1,0 +1,57 @@
+#include "ui/icon_label.h"
+
+#include <QPixmap>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
+namespace dd {
+
+// Kept only at the size it is shown, so a large portrait costs no more than a small one.
+void IconLabel::set_image(const QImage& image) {
+    source_ = image.scaled(size() * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    _render();
+}
+
+void IconLabel::clear_image() {
+    source_ = QImage();
+    clear();
+}
+
+void IconLabel::set_tint(const Tint& tint) {
+    if (tint == tint_) return;
+    tint_ = tint;
+    _render();
+}
+
+void IconLabel::_render() {
+    if (source_.isNull()) return;
+    QImage image = source_;
+    if (!tint_.is_none()) {
+        // One table per channel: the tint is worked out 256 times, not once per pixel. Premultiplied channels
+        // may not exceed alpha, so a brightening factor saturates at full colour.
+        std::array<std::array<std::uint8_t, 256>, 3> table{};
+        for (int c = 0; c < 256; ++c) {
+            const auto value = static_cast<std::uint8_t>(c);
+            table[0][c] = Tint::channel(value, tint_.r);
+            table[1][c] = Tint::channel(value, tint_.g);
+            table[2][c] = Tint::channel(value, tint_.b);
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = line[x];
+                const int a = qAlpha(p);
+                line[x] = qRgba(std::min<int>(a, table[0][qRed(p)]), std::min<int>(a, table[1][qGreen(p)]),
+                                std::min<int>(a, table[2][qBlue(p)]), a);
+            }
+        }
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(devicePixelRatioF());
+    setPixmap(pixmap);
+}
+
+}  // namespace dd
