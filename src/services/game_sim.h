@@ -211,6 +211,7 @@ private:
     std::vector<VenturePrices> prices_;  // per chain position
     BigNum core_factor_ = BigNum::one();
     std::vector<const MilestoneLadder*> ladders_;  // per chain position, looked up once
+    OrderedMap<std::size_t> chain_positions_;        // venture id -> chain position
 
     double _autosave_elapsed = 0.0;  // real seconds towards the next autosave
     bool _backgrounded = false;      // between a going-to-background event and the next return

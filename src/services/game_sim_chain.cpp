@@ -18,11 +18,8 @@ constexpr double LARGEST_INT64_AS_FLOAT = 9.223372036854776e18;
 // ---- chain position ----
 
 std::ptrdiff_t GameSim::_chain_index(const std::string& business_id) const {
-    const auto& chain = config_.businesses;
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        if (chain[i].id == business_id) return static_cast<std::ptrdiff_t>(i);
-    }
-    return -1;
+    const std::size_t* position = chain_positions_.find(business_id);
+    return position != nullptr ? static_cast<std::ptrdiff_t>(*position) : -1;
 }
 
 const BusinessRuntime* GameSim::_runtime_at(std::size_t index) const {

@@ -48,6 +48,7 @@ GameSim::GameSim(const ConfigDatabase& config, SaveSystem& saves, SoundBoard& au
       quit_(std::move(quit)),
       effects_(UpgradeEffects::gather(config, state_.purchased)) {
     for (const BusinessRecord& business : config.businesses) {
+        chain_positions_.insert(business.id, ladders_.size());
         ladders_.push_back(&config.milestones.for_venture(business.id));
     }
     _refresh_tables();
