@@ -195,5 +195,64 @@ TEST_F(UpgradeTest, RequirementTextListsWhatIsMissing) {
     EXPECT_EQ(game().requirement_text(upgrade("depot_charter")), "");
 }
 
+// A quote names the first obstacle in the order the action checks them, and every obstacle the page shows.
+TEST_F(HireTest, QuotesNameTheFirstObstacleAndTheTextOfEachRefusal) {
+    new_game(actions_content("chain"));
+    struct Case {
+        const char* manager;
+        Refusal refusal;
+        bool crew_incomplete;
+        bool venture_locked;
+    };
+    const std::vector<Case> before = {
+        {"nobody", Refusal::missing, false, false},
+        {"boss_scrap", Refusal::no_copies, false, false},
+        {"clerk_wire", Refusal::venture_locked, true, true},  // locked comes before the crew
+    };
+    for (const Case& c : before) {
+        SCOPED_TRACE(c.manager);
+        const HireQuote quote = game().quote_hire(c.manager);
+        EXPECT_EQ(quote.refusal, c.refusal);
+        EXPECT_EQ(quote.crew_incomplete, c.crew_incomplete);
+        EXPECT_EQ(quote.venture_locked, c.venture_locked);
+    }
+
+    set_up([](SaveRecord& r) {
+        r.caps = BigNum::from_int(5);
+        venture_entry(r, "scrap").owned = venture_entry(r, "scrap").bought = BigNum::from_int(1);
+    });
+    EXPECT_EQ(game().quote_hire("boss_scrap").refusal, Refusal::short_of_caps);
+    EXPECT_EQ(game().quote_hire("clerk_wire").refusal, Refusal::no_copies) << "wire is open but holds none";
+    set_up([](SaveRecord& r) { r.caps = BigNum::from_int(10); });
+    EXPECT_TRUE(game().quote_hire("boss_scrap").can());
+    ASSERT_TRUE(game().try_hire("boss_scrap"));
+    EXPECT_EQ(game().quote_hire("boss_scrap").refusal, Refusal::already_owned);
+
+    const std::vector<std::pair<Refusal, std::string>> texts = {
+        {Refusal::none, ""},
+        {Refusal::missing, ""},
+        {Refusal::already_owned, ""},
+        {Refusal::crew_incomplete, "Hire the full first crew first."},
+        {Refusal::short_of_cores, "Not enough Cores."},
+        {Refusal::short_of_copies, "Not enough Scrap Heap."},
+        {Refusal::short_of_caps_and_copies, "Not enough Caps and Scrap Heap."},
+    };
+    for (const auto& [refusal, text] : texts) EXPECT_EQ(game().refusal_text(refusal, "scrap"), text);
+}
+
+TEST_F(UpgradeTest, AnUpgradeQuoteKnowsOwnedRequirementsAndPrice) {
+    new_game(actions_content("chain"));
+    set_up([](SaveRecord& r) { r.caps = BigNum::from_int(10); });
+    EXPECT_EQ(game().quote_upgrade("nothing").refusal, Refusal::missing);
+    EXPECT_EQ(game().quote_upgrade("twin_gate").refusal, Refusal::requirements_unmet);
+    EXPECT_EQ(game().quote_upgrade("scrap_bounty").refusal, Refusal::short_of_copies) << "copies never pay";
+    const UpgradeQuote left = game().quote_upgrade("left_gate");
+    EXPECT_TRUE(left.can());
+    EXPECT_TRUE(left.requirements_met && left.affordable && !left.owned);
+    ASSERT_TRUE(game().try_buy_upgrade("left_gate"));
+    EXPECT_EQ(game().quote_upgrade("left_gate").refusal, Refusal::already_owned);
+    EXPECT_EQ(game().quote_upgrade("right_gate").refusal, Refusal::short_of_caps);
+}
+
 }  // namespace
 }  // namespace dd::testing
