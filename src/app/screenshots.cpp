@@ -141,7 +141,8 @@ void header_wrap(Shots& shots) {
     rig.open();
     rig.pass_splash();
     for (const auto& [caps, name] : {std::pair{999, "16-header-999-caps"}, std::pair{1500, "17-header-1500-caps"}}) {
-        dd::edit_as_record(rig.game(), [caps = caps](dd::SaveRecord& record) { record.caps = dd::BigNum::from_int(caps); });
+        const dd::BigNum held = dd::BigNum::from_int(caps);
+        dd::edit_as_record(rig.game(), [held](dd::SaveRecord& record) { record.caps = held; });
         rig.frame(0.05);
         shots.take(rig, name);
     }

@@ -71,8 +71,8 @@ Json count_json(const std::optional<BigNum>& value) {
 }
 
 Json business_entry(const SaveBusiness& entry) {
-    return Json{{"owned", save_json::count_json(entry.owned)},
-                {"bought", save_json::count_json(entry.bought)},
+    return Json{{"owned", count_json(entry.owned)},
+                {"bought", count_json(entry.bought)},
                 {"progress", entry.progress},
                 {"running", entry.running},
                 {"has_manager", entry.has_manager}};
@@ -84,7 +84,7 @@ Json business_extra(const SaveBusinessExtra& extra) {
 }
 
 Json history_entry(const SaveHistoryEntry& entry) {
-    return Json{{"unix", entry.unix}, {"gained", save_json::amount_json(entry.gained)}, {"lifetime", save_json::amount_json(entry.lifetime)}};
+    return Json{{"unix", entry.unix}, {"gained", amount_json(entry.gained)}, {"lifetime", amount_json(entry.lifetime)}};
 }
 
 Json settings(const SaveSettings& settings) {

@@ -155,7 +155,8 @@ void MainScreen::_refresh_error() {
 // level that is not in force. A slider under the finger is left to the finger.
 void MainScreen::_refresh_sliders() {
     const GameState& state = game_.state();
-    const std::pair<QSlider*, double> sliders[] = {{_sfx_slider, state.sfx_volume}, {_music_slider, state.music_volume}};
+    const std::pair<QSlider*, double> sliders[] = {{_sfx_slider, state.sfx_volume},
+                                                   {_music_slider, state.music_volume}};
     for (const auto& [slider, volume] : sliders) {
         const int value = static_cast<int>(volume * slider->maximum() + 0.5);
         if (slider->isSliderDown() || slider->value() == value) continue;

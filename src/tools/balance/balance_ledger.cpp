@@ -28,7 +28,8 @@ void LedgerRecorder::observe(double seconds) {
 void LedgerRecorder::start_run_after_reset(double seconds) {
     resets_seen_ = game_.state().prestige_count;
     RunRecord& closed = ledger_.runs.back();
-    const SaveHistoryEntry* entry = game_.state().prestige_history.empty() ? nullptr : &game_.state().prestige_history.back();
+    const std::vector<SaveHistoryEntry>& history = game_.state().prestige_history;
+    const SaveHistoryEntry* entry = history.empty() ? nullptr : &history.back();
     closed.reset_seconds = seconds;
     closed.cores_before = cores_last_seen_;
     closed.cores_after = cores_last_seen_.add(entry != nullptr ? entry->gained : BigNum());
@@ -45,10 +46,11 @@ void LedgerRecorder::start_run_after_reset(double seconds) {
 
 void LedgerRecorder::follow_run(double seconds) {
     RunRecord& run = ledger_.runs.back();
-    const bool last_owned = !game_.state().runtimes.empty() && game_.state().runtimes[game_.state().runtimes.size() - 1].has_copies();
+    const RuntimeTable& runtimes = game_.state().runtimes;
+    const bool last_owned = !runtimes.empty() && runtimes[runtimes.size() - 1].has_copies();
     if (!run.trade_network_seconds && last_owned) run.trade_network_seconds = seconds;
     if (!run.first_foreman_seconds &&
-        std::any_of(game_.state().runtimes.begin(), game_.state().runtimes.end(),
+        std::any_of(runtimes.begin(), runtimes.end(),
                     [](const BusinessRuntime& runtime) { return runtime.has_manager; })) {
         run.first_foreman_seconds = seconds;
     }
