@@ -1,52 +1,51 @@
 # Thin over CMake: every target first installs what is missing, then builds with a preset.
+# A target's "## " comment is its line in `make help`, which plain `make` prints.
 PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: bootstrap configure build run test bench fuzz fuzz-coverage crash-test screenshots package
+.PHONY: help bootstrap configure build run test bench fuzz fuzz-coverage crash-test screenshots package clean
+.DEFAULT_GOAL := help
 
-bootstrap:
+help: ## list the targets and the variables they read (what plain `make` does)
+	@echo "usage: make TARGET [PRESET=default|debug|asan] [JOBS=N] [VARIABLE=VALUE ...]"
+	@sed -n 's/^\([a-z-]*\):.*## \(.*\)/  \1|\2/p' $(MAKEFILE_LIST) | awk -F'|' '{printf "%-18s%s\n", $$1, $$2}'
+	@echo "variables: PRESET (default), JOBS ($(JOBS)), ARGS (for run), BENCH_ARGS, FUZZ_SECONDS (60), CRASH_ARGS"
+
+bootstrap: ## install the missing Debian packages of scripts/packages.txt
 	@scripts/bootstrap
 
-configure: bootstrap
+configure: bootstrap ## configure build/PRESET with the CMake preset
 	@cmake --preset $(PRESET) -DDD_WERROR=$(WERROR) >/dev/null
 
-build: configure
+build: configure ## build the game, dustmarch-sim and the tests
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: build ## build and start the game; ARGS="--test --scale 0.5" passes options to it
 	$(BUILD)/src/app/dustmarch $(ARGS)
 
-test: build
+test: build ## build and run every test through CTest
 	ctest --preset $(PRESET) --output-on-failure -j $(JOBS)
 
 bench: PRESET := default
-bench: build
+bench: build ## run the Google Benchmarks; BENCH_ARGS=--benchmark_filter=add passes options
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2 $(BENCH_ARGS) || exit 1; done
 
 # Every fuzz target runs for FUZZ_SECONDS over a work corpus seeded from fuzz/corpus/<name>; the committed seeds are
-# only read; fuzz/<name>.dict, when present, gives the fuzzer the tokens of the format. Findings go to build/fuzz/artifacts.
+# only read; fuzz/<name>.dict, when present, gives the fuzzer the tokens of the format (fuzz/run_targets.py).
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD   := build/fuzz
-fuzz: bootstrap
+fuzz: bootstrap ## run each libFuzzer target for FUZZ_SECONDS; findings go to build/fuzz/artifacts
 	@cmake --preset fuzz >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@mkdir -p $(FUZZ_BUILD)/artifacts
-	@for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
-	  name=$$(basename $$f _fuzz); work=$(FUZZ_BUILD)/corpus-work/$$name; \
-	  mkdir -p $$work; if [ -d fuzz/corpus/$$name ]; then cp fuzz/corpus/$$name/* $$work/; fi; \
-	  dict=; if [ -f fuzz/$$name.dict ]; then dict=-dict=fuzz/$$name.dict; fi; \
-	  echo "== $$name: $(FUZZ_SECONDS) s"; \
-	  $$f $$dict -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$name- $$work \
-	    || exit 1; \
-	done
+	@python3 fuzz/run_targets.py --build $(FUZZ_BUILD) --seconds $(FUZZ_SECONDS)
 
-screenshots: build
+screenshots: build ## render the screen with fixture states into build/screenshots/
 	$(BUILD)/src/app/dustmarch-screenshots build/screenshots
 
 # A Debian package of the game and dustmarch-sim, installed under /usr (build/<preset>/dustmarch-dealer_*.deb).
-package: build
+package: build ## build the Debian package build/PRESET/dustmarch-dealer_*.deb
 	cd $(BUILD) && cpack -G DEB
 
 # Line coverage of what `make fuzz` found: every target replays its work corpus (and its seeds) once through a build
@@ -56,7 +55,7 @@ FUZZ_COVERS_save_decode   := src/core/save_codec.cpp src/core/save_json.cpp
 FUZZ_COVERS_content_load  := $(wildcard src/services/config_db*.cpp src/services/content_*.cpp)
 FUZZ_COVERS_driver_script := $(wildcard src/tools/sim_session.cpp src/tools/script_line.cpp src/tools/command_table.cpp \
                                src/tools/commands_*.cpp src/tools/answer_json.cpp src/services/game_sim_*.cpp)
-fuzz-coverage: bootstrap
+fuzz-coverage: bootstrap ## replay the fuzz corpora through a coverage build and print llvm-cov's line report
 	@cmake --preset fuzz-coverage >/dev/null
 	cmake --build $(FUZZ_COVERAGE_BUILD) -j $(JOBS)
 	@$(foreach name,save_decode content_load driver_script, \
@@ -69,5 +68,8 @@ fuzz-coverage: bootstrap
 
 # Kills the headless game at random moments while it plays and saves, then checks that every boot finds the last
 # completed save (tests/crash/kill_test.py). Separate from `make test`; CRASH_ARGS passes --kills, --seed and the like.
-crash-test: build
+crash-test: build ## kill the headless game 300 times while it saves and check every boot after
 	python3 tests/crash/kill_test.py --sim $(BUILD)/src/tools/dustmarch-sim --content $(CURDIR) $(CRASH_ARGS)
+
+clean: ## remove build/: every preset's build, the screenshots and the fuzz corpora and findings
+	rm -rf build

@@ -5,6 +5,7 @@
 #include "app/game_window.h"
 #include "platform/content_location.h"
 #include "platform/launch_options.h"
+#include "platform/qt_environment.h"
 
 int main(int argc, char** argv) {
     // Judged before Qt starts, so help, version and a refused command line need no display.
@@ -12,7 +13,9 @@ int main(int argc, char** argv) {
         dd::LaunchOptions::parse(dd::LaunchOptions::without_toolkit_options({argv + 1, argv + argc}));
     switch (options.action) {
         case dd::LaunchOptions::Action::help:
-            std::fputs(dd::LaunchOptions::usage().c_str(), stdout);
+            std::fputs(dd::LaunchOptions::usage(dd::locate_content(std::nullopt), dd::QtEnvironment::default_data_dir())
+                           .c_str(),
+                       stdout);
             return 0;
         case dd::LaunchOptions::Action::version:
             std::printf("dustmarch %s\n", DD_VERSION);

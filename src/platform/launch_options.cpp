@@ -66,14 +66,21 @@ std::vector<std::string> LaunchOptions::without_toolkit_options(const std::vecto
     return ours;
 }
 
-std::string LaunchOptions::usage() {
+std::string LaunchOptions::usage(const std::filesystem::path& default_content,
+                                 const std::filesystem::path& default_data_dir) {
     return "Usage: dustmarch [--content DIR] [--data-dir DIR] [--scale FACTOR] [--test]\n"
            "  --content DIR    the content root holding data/ and assets/\n"
+           "                   (default: " + default_content.string() + ")\n"
            "  --data-dir DIR   where the save files live\n"
-           "  --scale FACTOR   window pixels per layout unit (the layout is 1080 x 1920 units)\n"
-           "  --test           isolated mode: a fresh game in its own folder, nothing runs by itself\n"
+           "                   (default: " + default_data_dir.string() + ")\n"
+           "  --scale FACTOR   window pixels per layout unit; the layout is 1080 x 1920 units\n"
+           "                   (default: as large as fits the screen, at most 1)\n"
+           "  --test           isolated mode, as EMBERVALE_TEST=1 does: a new, muted game in a fresh folder under\n"
+           "                   test_sessions/ of the save folder; it never runs, autosaves or saves by itself, and\n"
+           "                   its folder is removed at exit when nothing was saved in it\n"
            "  --version        print the version and exit\n"
-           "  --help           print this help and exit\n";
+           "  --help           print this help and exit\n"
+           "Qt's own options, such as -platform offscreen, are passed on to Qt.\n";
 }
 
 }  // namespace dd

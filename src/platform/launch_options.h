@@ -21,7 +21,8 @@ struct LaunchOptions {
     // The arguments without the window toolkit's own single-dash options ("-platform offscreen", "-reverse"),
     // so a command line can be judged before the toolkit starts. "-h" is ours.
     static std::vector<std::string> without_toolkit_options(const std::vector<std::string>& arguments);
-    static std::string usage();
+    // The help text, naming the content root and the save folder the game would use without options.
+    static std::string usage(const std::filesystem::path& default_content, const std::filesystem::path& default_data_dir);
 };
 
 }  // namespace dd

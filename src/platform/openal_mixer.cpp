@@ -5,7 +5,9 @@
 #include <AL/alext.h>
 
 #include <cstdint>
+#include <cstdio>
 
+#include "platform/openal_backend_logs.h"
 #include "platform/silent_mixer.h"
 
 namespace dd {
@@ -28,10 +30,14 @@ struct OpenAlMixer::Device {
 };
 
 std::unique_ptr<Mixer> OpenAlMixer::open() {
+    quiet_audio_backend_logs();
     auto device = std::make_unique<Device>();
     device->device = alcOpenDevice(nullptr);
     if (device->device) device->context = alcCreateContext(device->device, nullptr);
-    if (!device->context || alcMakeContextCurrent(device->context) != ALC_TRUE) return std::make_unique<SilentMixer>();
+    if (!device->context || alcMakeContextCurrent(device->context) != ALC_TRUE) {
+        std::fputs(NO_DEVICE_LINE, stderr);
+        return std::make_unique<SilentMixer>();
+    }
     return std::unique_ptr<Mixer>(new OpenAlMixer(std::move(device)));
 }
 

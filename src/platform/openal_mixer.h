@@ -11,9 +11,11 @@ namespace dd {
 // Only one may be open at a time, since it owns the process's current AL context.
 class OpenAlMixer final : public ChannelMixer {
 public:
-    // Opens the default audio device. When no device opens or no context can be made, gives a silent mixer
-    // that keeps every channel's state instead, so the game runs the same without sound.
+    // Opens the default audio device, with the audio back ends' own messages quieted. When no device opens or
+    // no context can be made, prints NO_DEVICE_LINE on standard error and gives a silent mixer that keeps every
+    // channel's state instead, so the game runs the same without sound.
     static std::unique_ptr<Mixer> open();
+    static constexpr const char* NO_DEVICE_LINE = "No sound device; playing silently.\n";
 
     ~OpenAlMixer() override;
     OpenAlMixer(const OpenAlMixer&) = delete;

@@ -5,11 +5,24 @@
 
 namespace dd {
 
+namespace {
+
+// Qt names the per-user folders after these.
+void name_application() {
+    QCoreApplication::setOrganizationName(QtEnvironment::ORGANISATION);
+    QCoreApplication::setApplicationName(QtEnvironment::APPLICATION);
+}
+
+}  // namespace
+
 QtEnvironment::QtEnvironment(std::optional<std::filesystem::path> data_dir_override) {
-    QCoreApplication::setOrganizationName(ORGANISATION);
-    QCoreApplication::setApplicationName(APPLICATION);
-    data_dir_ = data_dir_override ? *data_dir_override
-                                  : std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    name_application();
+    data_dir_ = data_dir_override ? *data_dir_override : default_data_dir();
+}
+
+std::filesystem::path QtEnvironment::default_data_dir() {
+    name_application();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 
 std::optional<std::string> QtEnvironment::variable(const std::string& name) const {

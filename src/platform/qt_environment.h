@@ -16,6 +16,9 @@ public:
     std::vector<std::string> user_arguments() const override;
     std::filesystem::path user_data_dir() const override { return data_dir_; }
 
+    // The per-user data folder of the game; needs no application object.
+    static std::filesystem::path default_data_dir();
+
     static constexpr const char* ORGANISATION = "quillbrook";
     static constexpr const char* APPLICATION = "dustmarch-dealer";
 

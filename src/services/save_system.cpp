@@ -41,6 +41,13 @@ SaveSystem::SaveSystem(const Environment& environment, const Clock& clock, FileS
     files_.create_directories(directory_);
 }
 
+// Removing a folder fails, and so keeps it, while anything is inside.
+SaveSystem::~SaveSystem() {
+    if (!test_mode_) return;
+    files_.remove(directory_);
+    files_.remove(directory_.parent_path());
+}
+
 bool SaveSystem::save_text(const std::string& content) {
     if (!_write_verified(tmp_path(), content)) return false;
     if (files_.exists(save_path())) {

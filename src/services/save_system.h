@@ -30,6 +30,10 @@ public:
     SaveSystem(const Environment& environment, const Clock& clock);
     // The same store over other files, such as a throwaway game's saves held in memory.
     SaveSystem(const Environment& environment, const Clock& clock, FileSystem& files);
+    // An isolated session that saved nothing leaves no folder behind in the player's data directory.
+    ~SaveSystem();
+    SaveSystem(const SaveSystem&) = delete;
+    SaveSystem& operator=(const SaveSystem&) = delete;
 
     const std::filesystem::path& directory() const { return directory_; }
     bool test_mode() const { return test_mode_; }

@@ -7,12 +7,19 @@
 #include "tools/subcommand.h"
 
 namespace dd::sim {
+namespace {
+
+std::string counted(std::size_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+}  // namespace
 
 std::filesystem::path content_root(const std::optional<std::string>& given) {
     return locate_content(given ? std::optional<std::filesystem::path>(*given) : std::nullopt);
 }
 
-int checked_content(const std::filesystem::path& root, bool with_warnings, std::ostream& out, std::ostream& err) {
+int checked_content(const std::filesystem::path& root, bool full_report, std::ostream& out, std::ostream& err) {
     std::error_code error;
     if (!std::filesystem::is_directory(root, error)) {
         err << "No content folder at " << root.string() << ".\n";
@@ -21,7 +28,11 @@ int checked_content(const std::filesystem::path& root, bool with_warnings, std::
     ConfigDatabase config(root);
     config.load_all();
     const std::string banner = config.error_banner();
-    if (!banner.empty() && (with_warnings || !config.playable)) out << banner << '\n';
+    if (!banner.empty() && (full_report || !config.playable)) out << banner << '\n';
+    if (banner.empty() && full_report) {
+        out << "Content OK: " << counted(config.businesses.size(), "venture") << ", "
+            << counted(config.managers.size(), "manager") << ", " << counted(config.upgrades.size(), "upgrade") << ".\n";
+    }
     return config.playable ? 0 : EXIT_UNPLAYABLE;
 }
 

@@ -12,8 +12,8 @@ std::filesystem::path content_root(const std::optional<std::string>& given);
 inline constexpr int EXIT_UNPLAYABLE = 1;  // the content has errors, or an output cannot be written
 
 // Loads the content at `root` as the game does and says what is wrong with it: a missing folder on `err`, the
-// content's errors (and, with `with_warnings`, its warnings too) on `out`. Returns 0 when the content plays, else
-// the exit code that refuses it.
-int checked_content(const std::filesystem::path& root, bool with_warnings, std::ostream& out, std::ostream& err);
+// content's errors on `out`. A `full_report` adds the warnings, or, when there is nothing to say, one line with
+// what was loaded. Returns 0 when the content plays, else the exit code that refuses it.
+int checked_content(const std::filesystem::path& root, bool full_report, std::ostream& out, std::ostream& err);
 
 }  // namespace dd::sim

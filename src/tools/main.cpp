@@ -7,6 +7,7 @@
 
 #include "tools/balance/balance_command.h"
 #include "tools/check_command.h"
+#include "tools/help_text.h"
 #include "tools/run_command.h"
 
 namespace {
@@ -21,7 +22,7 @@ void print_help(std::ostream& out) {
            "The game's rules without a window, for checking and balancing content.\n\n"
            "subcommands:\n";
     for (const Subcommand* subcommand : SUBCOMMANDS) {
-        out << "  " << subcommand->usage << "\n      " << subcommand->summary << '\n';
+        out << "  " << subcommand->usage << '\n' << dd::sim::wrapped(subcommand->summary, 6);
     }
     out << "\n'dustmarch-sim SUBCOMMAND --help' explains one subcommand; 'dustmarch-sim --version' prints the "
            "version.\n";

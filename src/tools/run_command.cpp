@@ -11,6 +11,8 @@
 #include "tools/arguments.h"
 #include "tools/command_table.h"
 #include "tools/content_root.h"
+#include "tools/help_text.h"
+#include "tools/interrupt.h"
 #include "tools/sim_session.h"
 
 namespace dd::sim {
@@ -41,6 +43,7 @@ void print_line(std::ostream& out, const Json& line) {
 struct RunSetup {
     SessionOptions session;
     std::optional<std::ifstream> script;  // absent: standard input
+    bool remove_data_dir = false;         // the driver made the data folder, and --keep was not given
 };
 
 std::variant<RunSetup, std::string> setup_from(const ParsedArguments& options) {
@@ -71,6 +74,7 @@ std::variant<RunSetup, std::string> setup_from(const ParsedArguments& options) {
         const auto fresh = fresh_data_dir("dustmarch-sim");
         if (!fresh) return std::string("No temporary data folder could be made; give one with --data-dir.");
         setup.session.data_dir = *fresh;
+        setup.remove_data_dir = !options.flags.contains("--keep");
     }
 
     setup.session.test = options.flags.contains("--test");
@@ -78,25 +82,35 @@ std::variant<RunSetup, std::string> setup_from(const ParsedArguments& options) {
     return setup;
 }
 
+// 0 at the end of the input or after a close that quits; 128 and the signal's number when one ended the run.
 int drive(SimSession& session, std::istream& script, std::ostream& out) {
     print_line(out, session.boot());
     std::string line;
-    while (!session.quit_requested() && std::getline(script, line)) {
+    while (!session.quit_requested() && !interrupting_signal() && std::getline(script, line)) {
         if (const auto answer = session.answer(line)) print_line(out, *answer);
     }
-    return 0;
+    return interrupting_signal() ? 128 + interrupting_signal() : 0;
 }
 
 int run_run(Arguments arguments, std::ostream& out, std::ostream& err) {
     const auto parsed = parse_arguments(
-        arguments, {.value_options = {"--content", "--data-dir", "--now"}, .flag_options = {"--test"}, .max_positional = 1});
+        arguments,
+        {.value_options = {"--content", "--data-dir", "--now"}, .flag_options = {"--test", "--keep"}, .max_positional = 1});
     if (const auto* reason = std::get_if<std::string>(&parsed)) {
         err << *reason << '\n';
         return EXIT_BAD_ARGUMENTS;
     }
     const auto& options = std::get<ParsedArguments>(parsed);
     if (options.help) {
-        out << "usage: dustmarch-sim " << RUN_COMMAND.usage << '\n' << RUN_COMMAND.summary << "\n\ncommands:\n"
+        out << "usage: dustmarch-sim " << RUN_COMMAND.usage << '\n' << wrapped(RUN_COMMAND.summary)
+            << "  --content DIR    the content root (default: " << content_root(std::nullopt).string() << ")\n"
+            << "  --data-dir DIR   the save folder (default: a fresh temporary folder, removed at the end)\n"
+               "  --now UNIX       the wall clock at boot in whole Unix seconds (default: the real time)\n"
+               "  --test           isolated mode, as EMBERVALE_TEST=1 does: the saves go to a fresh folder under\n"
+               "                   test_sessions/ of the save folder, and the game never runs by itself\n"
+               "  --keep           keeps the temporary folder\n"
+               "  SCRIPT           the file of commands, one JSON object a line (default, or -: standard input)\n"
+               "\ncommands:\n"
             << command_reference();
         return 0;
     }
@@ -106,18 +120,26 @@ int run_run(Arguments arguments, std::ostream& out, std::ostream& err) {
         return EXIT_BAD_ARGUMENTS;
     }
     RunSetup& run = std::get<RunSetup>(setup);
-    SimSession session(run.session);
-    return drive(session, run.script ? static_cast<std::istream&>(*run.script) : std::cin, out);
+    end_input_on_interrupt();
+    const int code = [&] {
+        SimSession session(run.session);
+        return drive(session, run.script ? static_cast<std::istream&>(*run.script) : std::cin, out);
+    }();
+    // Only after the services are gone: the game saves into the folder until its last moment.
+    if (run.remove_data_dir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(run.session.data_dir, ignored);
+    }
+    return code;
 }
 
 }  // namespace
 
 const Subcommand RUN_COMMAND{
     .name = "run",
-    .usage = "run [--content DIR] [--data-dir DIR] [--now UNIX] [--test] [SCRIPT]",
-    .summary = "Starts the game's services on a fake clock (the wall clock at --now, default the real time) and a "
-               "fresh temporary data folder unless --data-dir is given, prints a boot line, then answers each JSON "
-               "command of SCRIPT or standard input with one JSON line. --test starts in isolated mode.",
+    .usage = "run [--content DIR] [--data-dir DIR] [--now UNIX] [--test] [--keep] [SCRIPT]",
+    .summary = "Starts the game's services on a fake clock and a recording mixer, prints a boot line naming the "
+               "save folder, then answers each JSON command of SCRIPT or standard input with one JSON line.",
     .run = run_run,
 };
 

@@ -105,7 +105,9 @@ TEST(SaveCodecDecode, NumbersBeyondAFloatAreJudgedByTheirMember) {
         EXPECT_EQ(result.error, c.error);
         EXPECT_EQ(result.ok, c.error.empty());
         EXPECT_EQ(result.repaired, c.repaired);
-        if (c.holds) EXPECT_TRUE(c.holds(result.data));
+        if (c.holds) {
+            EXPECT_TRUE(c.holds(result.data));
+        }
     }
 }
 

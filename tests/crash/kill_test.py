@@ -34,6 +34,7 @@ LOOP = [
     {"cmd": "state"},
 ]
 TOLERANCE = 1e-9
+PROGRESS_STEPS = 10  # progress lines over the whole run
 
 
 def amount(value):
@@ -41,6 +42,15 @@ def amount(value):
     if isinstance(value, dict):
         return float(value["m"]) * 10.0 ** int(value["e"])
     return float(value)
+
+
+def counted(count, noun):
+    return f"{count:,} {noun}" + ("" if count == 1 else "s")
+
+
+def shown(value):
+    """An amount as the game shows it, on one line: "16.055 Thousand"."""
+    return value["text"].replace("\n", " ")
 
 
 def load_source(note):
@@ -118,6 +128,7 @@ class KillTest:
         self.data_dir = tempfile.mkdtemp(prefix="dd_kill_test_")
         self.now = 1_800_000_000
         self.saved_caps = None  # the caps of the last save the driver reported, once there is one
+        self.saved_caps_text = None  # the same as the game shows it
         self.quarantine = {}
         self.kills = 0
         self.sources = {"save": 0, "tmp": 0, "backup": 0}
@@ -173,7 +184,7 @@ class KillTest:
             self.fail("the loaded game owns no venture: a new game")
         caps = amount(first["caps"])
         if self.saved_caps is not None and caps < self.saved_caps * (1 - TOLERANCE):
-            self.fail(f"caps fell to {caps} below the saved {self.saved_caps}")
+            self.fail(f"caps fell to {shown(first['caps'])} below the saved {self.saved_caps_text}")
         self._take_saves(answers)
 
     def _take_saves(self, answers):
@@ -181,28 +192,34 @@ class KillTest:
         for previous, answer in zip(answers, answers[1:]):
             if previous.get("cmd") == "save" and previous.get("result") is True and answer.get("cmd") == "state":
                 self.saved_caps = amount(answer["result"]["caps"])
+                self.saved_caps_text = shown(answer["result"]["caps"])
                 self.now = max(self.now, int(answer["result"]["last_active"]) + 30)
             elif previous.get("cmd") == "save" and previous.get("result") is not True:
                 self.fail("the driver reported a failed save")
 
     def run(self):
         started = time.monotonic()
+        print(f"{self.args.kills:,} kills of {self.args.sim} (seed {self.args.seed}), in {self.data_dir}", flush=True)
         self.setup()
+        step = max(1, self.args.kills // PROGRESS_STEPS)
         while self.kills < self.args.kills and time.monotonic() - started < self.args.max_seconds:
             self.round()
+            if self.kills % step == 0 and self.kills < self.args.kills:
+                print(f"  {self.kills:,}/{self.args.kills:,} kills, {counted(len(self.failures), 'failure')}, "
+                      f"{time.monotonic() - started:.1f} s", flush=True)
         if self.kills < self.args.kills:
             self.fail(f"only {self.kills} kills fitted into {self.args.max_seconds} s")
-        elapsed = time.monotonic() - started
-        print(f"kills: {self.kills} in {elapsed:.1f} s (seed {self.args.seed})")
-        print(f"killed before the boot line: {self.killed_in_boot}")
-        print("loads: " + ", ".join(f"{source} {count}" for source, count in self.sources.items()))
-        print(f"last saved caps: {self.saved_caps}")
-        print(f"files in quarantine: {len(self.quarantine)}")
-        print(f"failures: {len(self.failures)}")
+        print(f"time: {time.monotonic() - started:.1f} s")
+        print(f"killed before the boot line: {self.killed_in_boot:,}")
+        print("loads: " + ", ".join(f"{source} {count:,}" for source, count in self.sources.items()))
+        print(f"last saved caps: {self.saved_caps_text}")
+        print(f"files in quarantine: {len(self.quarantine):,}")
         for failure in self.failures[:20]:
             print("  " + failure)
         if self.failures:
             print(f"the data directory is kept at {self.data_dir}")
+        print(f"{counted(self.kills, 'kill')}, {counted(len(self.failures), 'failure')}")
+        if self.failures:
             return 1
         shutil.rmtree(self.data_dir, ignore_errors=True)
         return 0

@@ -61,7 +61,7 @@ Wav read_wav(const fs::path& path) {
 }
 
 // A fresh folder with an OpenAL Soft configuration naming the driver, made the process's configuration;
-// the folder goes when the scenario ends.
+// the folder goes when the scenario ends. The mixer quiets OpenAL Soft's own log itself.
 class OpenAlConfig {
 public:
     explicit OpenAlConfig(const std::string& driver_line) {
@@ -72,7 +72,7 @@ public:
                             << "channels=mono\nsample-type=int16\nfrequency=22050\noutput-limiter=false\ndither=false\n"
                             << "[wave]\nfile=" << output().string() << "\n";
         setenv("ALSOFT_CONF", conf.c_str(), 1);
-        setenv("ALSOFT_LOGLEVEL", "0", 1);
+        unsetenv("ALSOFT_LOGLEVEL");
     }
     ~OpenAlConfig() {
         std::error_code ignored;
@@ -82,6 +82,12 @@ public:
     OpenAlConfig& operator=(const OpenAlConfig&) = delete;
 
     fs::path output() const { return folder_ / "out.wav"; }
+    // ALSA with an empty configuration knows no device at all, whatever cards the machine has, and complains.
+    void hide_alsa_devices() const {
+        const fs::path empty = folder_ / "asound.conf";
+        std::ofstream{empty};
+        setenv("ALSA_CONFIG_PATH", empty.c_str(), 1);
+    }
 
 private:
     fs::path folder_;
@@ -145,8 +151,9 @@ std::string board_on_the_null_device() {
     return "";
 }
 
-std::string falls_back_without_a_device() {
-    const OpenAlConfig config("drivers=no-such-driver");
+std::string falls_back_without_a_device(const char* driver_line) {
+    const OpenAlConfig config(driver_line);
+    config.hide_alsa_devices();
     std::unique_ptr<Mixer> mixer = OpenAlMixer::open();
     if (!dynamic_cast<SilentMixer*>(mixer.get())) return "no silent mixer without a device";
     ManualClock clock;
@@ -164,8 +171,13 @@ TEST(OpenAlMixer, RunsTheBoardOnTheNullDevice) {
     EXPECT_EXIT(finish(board_on_the_null_device()), ::testing::ExitedWithCode(0), "");
 }
 
-TEST(OpenAlMixer, FallsBackToASilentMixerWithoutADevice) {
-    EXPECT_EXIT(finish(falls_back_without_a_device()), ::testing::ExitedWithCode(0), "");
+// Standard error must hold the one line and nothing of what the back ends say about the missing device.
+TEST(OpenAlMixer, FallsBackToASilentMixerWithOneLineWithoutADevice) {
+    for (const char* driver_line : {"drivers=no-such-driver", "drivers=alsa"}) {
+        SCOPED_TRACE(driver_line);
+        EXPECT_EXIT(finish(falls_back_without_a_device(driver_line)), ::testing::ExitedWithCode(0),
+                    "^No sound device; playing silently[.]\n$");
+    }
 }
 
 }  // namespace

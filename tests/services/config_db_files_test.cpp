@@ -137,7 +137,9 @@ TEST(ContentFiles, NumbersBeyondAFloatAreJudgedByTheirOwnRule) {
         config.load_all();
         const std::string banner = config.error_banner();
         EXPECT_EQ(banner.find("Could not parse"), std::string::npos) << c.file << ": " << banner;
-        if (!c.message.empty()) EXPECT_NE(banner.find(c.message), std::string::npos) << c.file << ": " << banner;
+        if (!c.message.empty()) {
+            EXPECT_NE(banner.find(c.message), std::string::npos) << c.file << ": " << banner;
+        }
         EXPECT_TRUE(c.kept(config)) << c.text;
     }
 }
@@ -148,7 +150,7 @@ TEST(ContentFiles, TextAfterANulByteMakesAFileNoJson) {
     const std::vector<std::string> files = {"data/theme.json",      "data/economy.json",  "data/milestones.json",
                                             "data/businesses.json", "data/managers.json", "data/upgrades.json"};
     for (const std::string& file : files) {
-        for (const std::string tail : {"\0"s, "\0{\"x\": 1}"s, " \0\n"s}) {
+        for (const std::string& tail : {"\0"s, "\0{\"x\": 1}"s, " \0\n"s}) {
             test::TempContent content("minimal");
             std::ifstream in(content.root() / file, std::ios::binary);
             const std::string valid((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

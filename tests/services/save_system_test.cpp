@@ -280,6 +280,31 @@ TEST_F(SaveSystemTest, IsolatedModeUsesAFreshFolderAndNeverTouchesThePlayersSave
     EXPECT_FALSE(fs::exists(environment_.data_dir / "save.json.bak"));
     // The clock never moved, yet every session got its own folder.
     EXPECT_EQ(std::set<fs::path>(sessions.begin(), sessions.end()).size(), sessions.size());
+    for (const fs::path& session : sessions) EXPECT_TRUE(fs::exists(session / "save.json"));
+}
+
+TEST_F(SaveSystemTest, AnIsolatedSessionThatSavedNothingLeavesNoFolder) {
+    environment_.user_args = {"--test"};
+    fs::path kept;
+    {
+        SaveSystem saved(environment_, clock_);
+        ASSERT_TRUE(saved.save_text(save_with_caps(1)));
+        kept = saved.directory();
+    }
+    fs::path empty;
+    {
+        SaveSystem unused(environment_, clock_);
+        empty = unused.directory();
+        EXPECT_TRUE(fs::is_directory(empty));
+    }
+    EXPECT_FALSE(fs::exists(empty));
+    EXPECT_TRUE(fs::exists(kept / "save.json"));
+    {
+        SaveSystem last(environment_, clock_);
+        fs::remove_all(kept);
+    }
+    EXPECT_FALSE(fs::exists(environment_.data_dir / "test_sessions"));
+    EXPECT_TRUE(fs::is_directory(environment_.data_dir));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // dustmarch-sim run, end to end on the shipped content: the boot line, answers and what each command caused.
 #include <gmock/gmock.h>
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 
 #include "tools/sim_process.h"
 
@@ -288,15 +292,60 @@ TEST_F(SimTest, DisplayAndDurationTexts) {
     EXPECT_EQ(run.lines[4]["result"], "1m 30s");
 }
 
+// Without --data-dir the driver plays in a temporary folder of its own, which the boot line names and which is
+// gone after the run unless --keep asks for it.
 TEST_F(SimTest, ScriptFileGivenByPathAndAFreshDataFolderWithoutOne) {
     const std::filesystem::path script_path = data_dir / "script.jsonl";
-    std::ofstream(script_path) << script({cmd("state")});
-    const SimRun run = run_sim({"run", "--content", DD_SOURCE_DIR, script_path.string()});
-    ASSERT_EQ(run.lines.size(), 2u) << run.output;
-    const std::filesystem::path fresh = run.lines[0]["data_dir"].get<std::string>();
-    EXPECT_NE(fresh, data_dir);
-    EXPECT_TRUE(std::filesystem::exists(fresh / "save.json"));
-    std::filesystem::remove_all(fresh);
+    std::ofstream(script_path) << script({cmd("save"), cmd("state")});
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "--keep" : "without --keep");
+        std::vector<std::string> arguments = {"run", "--content", DD_SOURCE_DIR, script_path.string()};
+        if (keep) arguments.insert(arguments.begin() + 1, "--keep");
+        const SimRun run = run_sim(arguments);
+        ASSERT_EQ(run.lines.size(), 3u) << run.output;
+        EXPECT_EQ(run.lines[1]["result"], true);
+        const std::filesystem::path fresh = run.lines[0]["data_dir"].get<std::string>();
+        EXPECT_NE(fresh, data_dir);
+        EXPECT_EQ(std::filesystem::exists(fresh / "save.json"), keep);
+        EXPECT_EQ(std::filesystem::exists(fresh), keep);
+        std::filesystem::remove_all(fresh);
+    }
+    EXPECT_TRUE(std::filesystem::exists(script_path));
+}
+
+// Ctrl-C while the driver waits for a command ends the run as the end of the input would, temporary folder and all.
+TEST(SimInterrupt, CtrlCWhileWaitingForInputStillRemovesTheTemporaryFolder) {
+    int input[2];
+    int output[2];
+    ASSERT_EQ(::pipe(input), 0);
+    ASSERT_EQ(::pipe(output), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(input[0], STDIN_FILENO);
+        ::dup2(output[1], STDOUT_FILENO);
+        ::close(input[1]);
+        ::close(output[0]);
+        ::execl(DD_SIM_PATH, DD_SIM_PATH, "run", "--content", DD_SOURCE_DIR, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(input[0]);
+    ::close(output[1]);
+    std::string boot_line;
+    char c = 0;
+    while (::read(output[0], &c, 1) == 1 && c != '\n') boot_line += c;
+    const Json boot = Json::parse(boot_line, nullptr, false);
+    ASSERT_TRUE(boot.contains("data_dir")) << boot_line;
+    const std::filesystem::path folder = boot["data_dir"].get<std::string>();
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    ::kill(child, SIGINT);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(input[1]);
+    ::close(output[0]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGINT);
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 }  // namespace
