@@ -8,13 +8,14 @@ namespace {
 
 const Json FLASH_TINT = {{"r", 1.08}, {"g", 1.04}, {"b", 0.82}};
 const Json NO_TINT = {{"r", 1.0}, {"g", 1.0}, {"b", 1.0}};
+constexpr double YARD_CYCLE = 3.68;  // the shipped Scrap Yard's cycle in seconds, a tuned value
 
 Json frames(int count) { return cmd("frames", {{"delta", 0.1}, {"count", count}}); }
 
 TEST_F(SimTest, TheCardFollowsACycleAndItsFlashFadesWithTheClock) {
     const Json card = id_cmd("card", "scrap_yard");
     const SimRun run = this->run({FIRST_FRAME, card, id_cmd("buy", "scrap_yard"), id_cmd("start", "scrap_yard"),
-                                  frames(14), card, frames(17), card, cmd("frame", {{"delta", 0.1}}), card, frames(3),
+                                  frames(18), card, frames(19), card, cmd("frame", {{"delta", 0.1}}), card, frames(3),
                                   card, id_cmd("card", "no_such_venture"), cmd("header")});
     ASSERT_EQ(run.lines.size(), 15u) << run.output;
 
@@ -28,7 +29,7 @@ TEST_F(SimTest, TheCardFollowsACycleAndItsFlashFadesWithTheClock) {
     const Json& halfway = run.lines[6]["result"];
     EXPECT_EQ(halfway["count"], "x1");
     EXPECT_EQ(halfway["bar_visible"], true);
-    EXPECT_DOUBLE_EQ(halfway["ratio"].get<double>(), 0.5);
+    EXPECT_NEAR(halfway["ratio"].get<double>(), 1.8 / YARD_CYCLE, 1e-9);
     EXPECT_EQ(halfway["time_left"], "") << "a short cycle shows no time left";
     EXPECT_EQ(halfway["start_text"], "Running");
     EXPECT_EQ(halfway["start_enabled"], false);
