@@ -4,16 +4,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
 #include "platform/environment.h"
 #include "platform/manual_clock.h"
 #include "platform/silent_mixer.h"
-#include "services/config_db.h"
 #include "services/game_sim.h"
-#include "services/save_system.h"
-#include "services/sound_board.h"
+#include "services/record_edit.h"
+#include "services/service_stack.h"
 
 namespace dd {
 namespace {
@@ -31,29 +31,23 @@ FixedEnvironment bench_environment() {
 }
 
 struct RichGame {
-    RichGame()
-        : environment(bench_environment()),
-          config(content_root()),
-          saves(loaded_environment(), clock),
-          sound(mixer, clock),
-          game(config, saves, sound, clock) {
+    RichGame() {
         game.start_new_game();
-        for (const UpgradeRecord& upgrade : config.upgrades) game.purchased.insert(upgrade.id);
-        for (const ManagerRecord& manager : config.managers) game.hired_managers.insert(manager.id);
-        for (BusinessRuntime& runtime : game.runtimes) {
-            runtime.owned = runtime.bought = BigNum::from_int(1000);
-            runtime.has_manager = runtime.running = true;
-        }
+        edit_as_record(game, [this](SaveRecord& record) {
+            for (const UpgradeRecord& upgrade : config.upgrades) record.upgrades.push_back(upgrade.id);
+            for (const ManagerRecord& manager : config.managers) record.managers.push_back(manager.id);
+            for (const BusinessRecord& business : config.businesses) {
+                SaveBusiness& runtime = venture_entry(record, business.id);
+                runtime.owned = runtime.bought = BigNum::from_int(1000);
+                runtime.has_manager = runtime.running = true;
+            }
+        });
     }
     ~RichGame() {
         std::error_code ignored;
         std::filesystem::remove_all(environment.data_dir, ignored);
     }
 
-    const FixedEnvironment& loaded_environment() {
-        config.load_all();
-        return environment;
-    }
     // False, with the reason given to the benchmark, when the shipped content cannot be played.
     bool usable(benchmark::State& state) const {
         if (config.playable && !config.businesses.empty()) return true;
@@ -61,13 +55,11 @@ struct RichGame {
         return false;
     }
 
-    FixedEnvironment environment;
+    FixedEnvironment environment = bench_environment();
     ManualClock clock{1'800'000'000};
-    ConfigDatabase config;
-    SaveSystem saves;
-    SilentMixer mixer;
-    SoundBoard sound;
-    GameSim game;
+    ServiceStack stack{content_root(), environment, clock, std::make_unique<SilentMixer>()};
+    const ConfigDatabase& config = stack.config;
+    GameSim& game = stack.game;
 };
 
 void BM_CapsPerSecond(benchmark::State& state) {
@@ -103,8 +95,8 @@ BENCHMARK(BM_CycleReturnEveryVenture);
 
 void BM_PricesEveryVenture(benchmark::State& state) {
     ask_every_venture(state, [](const GameSim& game, const std::string& id) {
-        benchmark::DoNotOptimize(game._unit_cost(id));
-        benchmark::DoNotOptimize(game._copy_unit_cost(id));
+        benchmark::DoNotOptimize(game.unit_cost(id));
+        benchmark::DoNotOptimize(game.copy_unit_cost(id));
         benchmark::DoNotOptimize(game.return_per_copy(id));
     });
 }
@@ -117,8 +109,8 @@ void BM_FullPassOverTheChain(benchmark::State& state) {
         benchmark::DoNotOptimize(game.cycle_duration(id));
         benchmark::DoNotOptimize(game.cycle_payout(id));
         benchmark::DoNotOptimize(game.cycle_return(id, 1));
-        benchmark::DoNotOptimize(game._unit_cost(id));
-        benchmark::DoNotOptimize(game._copy_unit_cost(id));
+        benchmark::DoNotOptimize(game.unit_cost(id));
+        benchmark::DoNotOptimize(game.copy_unit_cost(id));
         benchmark::DoNotOptimize(game.next_milestone(id));
         benchmark::DoNotOptimize(game.reward_text(id, game.cycle_payout(id), game.cycle_return(id, 1)));
     });

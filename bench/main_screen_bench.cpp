@@ -73,7 +73,7 @@ void BM_FrameHandler(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["rss_mib"] = s.rss_mib;
-    state.counters["cards"] = static_cast<double>(s.rig->game().runtimes.size());
+    state.counters["cards"] = static_cast<double>(s.rig->game().state().runtimes.size());
 }
 BENCHMARK(BM_FrameHandler)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

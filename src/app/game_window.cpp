@@ -16,6 +16,7 @@ GameWindow::GameWindow(const LaunchOptions& options, const std::filesystem::path
         QCoreApplication::quit();
     };
     services_ = std::make_unique<ServiceStack>(content_root, environment_, clock_, OpenAlMixer::open(), quit);
+    services_->game.start();
 
     scale::set_factor(options.scale ? *options.scale : _fitting_scale());
     screen_ = std::make_unique<MainScreen>(services_->game, clock_);

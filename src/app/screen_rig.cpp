@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/silent_mixer.h"
+#include "services/record_edit.h"
 #include "ui/scale.h"
 
 namespace dd {
@@ -10,6 +11,7 @@ namespace dd {
 ScreenRig::ScreenRig(const std::filesystem::path& content_root, const std::filesystem::path& data_dir) {
     environment_.data_dir = data_dir;
     stack_ = std::make_unique<ServiceStack>(content_root, environment_, clock_, std::make_unique<SilentMixer>());
+    stack_->game.start();
     screen_ = std::make_unique<MainScreen>(stack_->game, clock_);
     screen_->resize(scale::size(scale::CANVAS_WIDTH, scale::CANVAS_HEIGHT));
 }
@@ -32,23 +34,29 @@ void ScreenRig::frame(double delta) {
 }
 
 void play_mid_game(GameSim& game) {
-    const ConfigDatabase& config = game._config();
-    game.caps = BigNum::from_float(2.75e7);
-    game.cores = BigNum::from_int(12);
-    game.hints_dismissed = true;
+    const ConfigDatabase& config = game.config();
     // Owned copies down the chain, fewer further along; the first three run by themselves.
     const double owned[] = {180, 64, 31, 12, 3};
-    for (std::size_t i = 0; i < game.runtimes.size() && i < std::size(owned); ++i) {
-        BusinessRuntime& run = game.runtimes[i];
-        run.owned = run.bought = BigNum::from_float(owned[i]);
-        run.running = true;
-        run.progress = game.cycle_duration(run.id) * (0.2 + 0.15 * static_cast<double>(i));
-        const ManagerRecord* foreman = config.manager_for_business.get(run.id);
-        if (i < 3 && foreman) {
-            run.has_manager = true;
-            game.hired_managers.insert(foreman->id);
+    const auto& chain = config.businesses;
+    edit_as_record(game, [&](SaveRecord& record) {
+        record.caps = BigNum::from_float(2.75e7);
+        record.cores = BigNum::from_int(12);
+        record.settings.hints_dismissed = true;
+        for (std::size_t i = 0; i < chain.size() && i < std::size(owned); ++i) {
+            SaveBusiness& run = venture_entry(record, chain[i].id);
+            run.owned = run.bought = BigNum::from_float(owned[i]);
+            run.running = true;
+            const ManagerRecord* foreman = config.manager_for_business.get(chain[i].id);
+            if (i < 3 && foreman) record.managers.push_back(foreman->id);
         }
-    }
+    });
+    // Each cycle is part way through, by the length it has with those copies.
+    edit_as_record(game, [&](SaveRecord& record) {
+        for (std::size_t i = 0; i < chain.size() && i < std::size(owned); ++i) {
+            venture_entry(record, chain[i].id).progress =
+                game.cycle_duration(chain[i].id) * (0.2 + 0.15 * static_cast<double>(i));
+        }
+    });
 }
 
 }  // namespace dd

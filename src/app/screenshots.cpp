@@ -20,6 +20,7 @@
 #include "app/screen_rig.h"
 #include "core/notation.h"
 #include "services/game_sim.h"
+#include "services/record_edit.h"
 #include "ui/business_card.h"
 #include "ui/modal_dialog.h"
 #include "ui/scale.h"
@@ -102,8 +103,9 @@ void mid_game(Shots& shots) {
     rig.screen()._show_page(dd::MainScreen::VENTURES);
     rig.game().set_buy_preset(-1);
     rig.screen()._refresh_all();
-    rig.game().caps = dd::BigNum();
-    if (!rig.game().runtimes.empty()) rig.game().try_buy(rig.game().runtimes[0].id);  // refused: a "bad" notice
+    dd::edit_as_record(rig.game(), [](dd::SaveRecord& record) { record.caps = dd::BigNum(); });
+    const dd::RuntimeTable& runtimes = rig.game().state().runtimes;
+    if (!runtimes.empty()) rig.game().try_buy(runtimes[0].id);  // refused: a "bad" notice
     rig.frame(0.05);
     shots.take(rig, "08-toast-and-max");
     rig.screen()._ask_reset();
@@ -116,8 +118,10 @@ void row_pages(Shots& shots) {
     dd::ScreenRig rig(shots.content, shots.fresh_data("rows"));
     dd::GameSim& game = rig.game();
     dd::play_mid_game(game);
-    for (const char* bought : {"scrap_yard_revenue_1", "scrap_yard_speed_1", "water_stand_revenue_1", "seed_fund"})
-        game.purchased.insert(bought);
+    dd::edit_as_record(game, [](dd::SaveRecord& record) {
+        for (const char* bought : {"scrap_yard_revenue_1", "scrap_yard_speed_1", "water_stand_revenue_1", "seed_fund"})
+            record.upgrades.emplace_back(bought);
+    });
     rig.screen().show();
     rig.open();
     rig.pass_splash();
@@ -136,12 +140,13 @@ void row_pages(Shots& shots) {
 // The header across the wrap of the caps line: one line at 999, two at 1,500; nothing below it moves.
 void header_wrap(Shots& shots) {
     dd::ScreenRig rig(shots.content, shots.fresh_data("header"));
-    rig.game().hints_dismissed = true;
+    dd::edit_as_record(rig.game(), [](dd::SaveRecord& record) { record.settings.hints_dismissed = true; });
     rig.screen().show();
     rig.open();
     rig.pass_splash();
     for (const auto& [caps, name] : {std::pair{999, "16-header-999-caps"}, std::pair{1500, "17-header-1500-caps"}}) {
-        rig.game().caps = dd::BigNum::from_int(caps);
+        const dd::BigNum held = dd::BigNum::from_int(caps);
+        dd::edit_as_record(rig.game(), [held](dd::SaveRecord& record) { record.caps = held; });
         rig.frame(0.05);
         shots.take(rig, name);
     }
@@ -153,19 +158,20 @@ void long_cycle_and_focus(Shots& shots) {
     dd::ScreenRig rig(shots.content, shots.fresh_data("long-cycle"));
     dd::GameSim& game = rig.game();
     dd::play_mid_game(game);
-    dd::BusinessRuntime& stand = game.runtimes[1];
-    stand.progress = game.cycle_duration(stand.id) * 0.5;
+    const std::string stand = game.state().runtimes[1].id;
+    const double half = game.cycle_duration(stand) * 0.5;
+    dd::edit_as_record(game, [&](dd::SaveRecord& record) { dd::venture_entry(record, stand).progress = half; });
     rig.screen().show();
     rig.open();
     rig.pass_splash();
     rig.frame(0.05);
-    scroll_to_card(rig, stand.id);
+    scroll_to_card(rig, stand);
     shots.take(rig, "18-long-cycle-time-left");
 
     // Focus is drawn only in the active window.
     rig.screen().activateWindow();
     QCoreApplication::processEvents();
-    QWidget* buy = rig.screen().card(stand.id)->findChildren<QPushButton*>().at(1);
+    QWidget* buy = rig.screen().card(stand)->findChildren<QPushButton*>().at(1);
     for (int presses = 0; presses < 40 && rig.screen().focusWidget() != buy; ++presses) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(rig.screen().focusWidget() ? rig.screen().focusWidget() : &rig.screen(), &tab);
@@ -199,18 +205,20 @@ void player_tools(Shots& shots) {
 
     const std::int64_t day = 86400;
     const std::int64_t now = rig.clock().unix_seconds();
-    game.play_time = {3.6 * day, 5400};
-    game.lifetime_run = dd::BigNum::from_float(4.1e9);
-    game.lifetime_all = dd::BigNum::from_float(8.8e14);
-    game.best_run = dd::BigNum::from_float(3.2e14);
-    game.cores_earned = dd::BigNum::from_int(57);
-    game.cores_spent = dd::BigNum::from_int(45);
-    game.prestige_count = 5;
-    const double earned[] = {2.1e12, 1.4e13, 9.5e13, 2.4e14, 3.2e14};
-    const int cores[] = {2, 5, 9, 16, 25};
-    for (int i = 0; i < 5; ++i)
-        game.prestige_history.push_back({now - (5 - i) * day + i * 3700, dd::BigNum::from_int(cores[i]),
-                                         dd::BigNum::from_float(earned[i])});
+    dd::edit_as_record(game, [now, day](dd::SaveRecord& record) {
+        record.stats = {3.6 * day, 5400};
+        record.lifetime_run = dd::BigNum::from_float(4.1e9);
+        record.lifetime_all = dd::BigNum::from_float(8.8e14);
+        record.best_run = dd::BigNum::from_float(3.2e14);
+        record.cores_earned = dd::BigNum::from_int(57);
+        record.cores_spent = dd::BigNum::from_int(45);
+        record.prestige_count = 5;
+        const double earned[] = {2.1e12, 1.4e13, 9.5e13, 2.4e14, 3.2e14};
+        const int cores[] = {2, 5, 9, 16, 25};
+        for (int i = 0; i < 5; ++i)
+            record.prestige_history.push_back({now - (5 - i) * day + i * 3700, dd::BigNum::from_int(cores[i]),
+                                               dd::BigNum::from_float(earned[i])});
+    });
     rig.screen()._open_settings();
     rig.screen()._show_page(dd::MainScreen::STATS);
     rig.frame(0.05);

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include "core/number_text.h"
 
 namespace dd {
 
@@ -21,12 +20,6 @@ constexpr double POSITIVE_POWERS[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  
 
 std::int64_t clamp_working(std::int64_t exponent) {
     return std::clamp(exponent, -WORKING_LIMIT, WORKING_LIMIT);
-}
-
-// An exponent given as a float, truncated toward zero and kept inside the working range.
-std::int64_t exponent_from_double(double exponent) {
-    const double bound = static_cast<double>(WORKING_LIMIT);
-    return static_cast<std::int64_t>(std::clamp(std::trunc(exponent), -bound, bound));
 }
 
 double pow10(std::int64_t exponent) {
@@ -80,44 +73,6 @@ BigNum BigNum::from_log10(double log_value) {
     return BigNum(std::pow(10.0, log_value - exponent), static_cast<std::int64_t>(exponent));
 }
 
-namespace {
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\n\r\f\v";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-}  // namespace
-
-std::optional<BigNum> BigNum::from_config(const Json& value) {
-    std::optional<double> number;
-    if (value.is_number()) number = value.get<double>();
-    if (value.is_string()) number = decimal_value(trimmed(value.get_ref<const std::string&>()));
-    if (!number || !std::isfinite(*number)) return std::nullopt;
-    return from_float(*number);
-}
-
-std::optional<BigNum> BigNum::from_save(const Json& value) {
-    if (!value.is_object()) return std::nullopt;
-    const auto m = value.find("m");
-    const auto e = value.find("e");
-    if (m == value.end() || e == value.end() || !m->is_number() || !e->is_number()) return std::nullopt;
-    const double mantissa = m->get<double>();
-    if (!std::isfinite(mantissa) || mantissa < 0.0) return std::nullopt;
-    std::int64_t exponent = 0;
-    if (e->is_number_unsigned())
-        exponent = clamp_working(static_cast<std::int64_t>(std::min<std::uint64_t>(e->get<std::uint64_t>(), WORKING_LIMIT)));
-    else if (e->is_number_integer())
-        exponent = clamp_working(e->get<std::int64_t>());
-    else if (std::isfinite(e->get<double>()))
-        exponent = exponent_from_double(e->get<double>());
-    else
-        return std::nullopt;
-    return BigNum(mantissa, exponent);
-}
-
 // Whole numbers (counts above all) are scaled by an exact power of ten rather than through logarithms,
 // which would leave 10^14 copies several copies off; so a count read back from a save is the count saved.
 BigNum BigNum::from_int(std::int64_t value) {
@@ -140,33 +95,6 @@ BigNum BigNum::from_int(std::int64_t value) {
     // The quotient is already normal: no rounding up to the next power, so 999999960 stays itself.
     if (mantissa < 10.0) return BigNum(negative ? -mantissa : mantissa, exponent, Normal{});
     return BigNum(negative ? -mantissa : mantissa, exponent);
-}
-
-BigNum BigNum::from_count(const Json& value) {
-    if (value.is_number_unsigned()) return from_float(value.get<double>());
-    if (value.is_number_integer()) {
-        // A count is never below zero; a negative one in a save is damage, read as none.
-        const std::int64_t count = value.get<std::int64_t>();
-        return count > 0 ? from_int(count) : zero();
-    }
-    if (value.is_number_float()) {
-        const double count = value.get<double>();
-        return std::isfinite(count) && count > 0.0 ? from_float(count) : zero();
-    }
-    if (value.is_object()) return from_save(value).value_or(zero());
-    return zero();
-}
-
-Json BigNum::save_count(const std::optional<BigNum>& value) {
-    if (!value || value->is_zero() || value->is_negative()) return 0;
-    if (value->e_ >= 15) return value->to_dict();
-    const double v = value->to_float();
-    const double nearest = std::round(v);
-    // A held value is good to about fifteen digits: from 10^9 on, the tolerance grows with the count, so
-    // that a whole count that carries rounding is written as itself instead of one copy less.
-    const double tolerance = std::max(0.001, v * 1e-12);
-    const double whole = std::fabs(v - nearest) <= tolerance ? nearest : std::floor(v);
-    return static_cast<std::int64_t>(whole);
 }
 
 double BigNum::log10_value() const {
@@ -257,7 +185,5 @@ std::optional<std::int64_t> BigNum::exact_count() const {
     if (nearest > exact_limit || std::fabs(v - nearest) > std::max(1e-6, v * 1e-14)) return std::nullopt;
     return static_cast<std::int64_t>(nearest);
 }
-
-Json BigNum::to_dict() const { return Json{{"m", m_}, {"e", e_}}; }
 
 }  // namespace dd

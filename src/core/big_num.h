@@ -9,8 +9,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/json.h"
-
 namespace dd {
 
 // The one number type of the economy: m x 10^e with m exactly 0 or 1 <= |m| < 9.9999995.
@@ -30,12 +28,7 @@ public:
     static BigNum one();
     static BigNum from_float(double value);
     static BigNum from_log10(double log_value);
-    static std::optional<BigNum> from_config(const Json& value);
-    static std::optional<BigNum> from_save(const Json& value);
     static BigNum from_int(std::int64_t value);
-    static BigNum from_count(const BigNum& value) { return value; }
-    static BigNum from_count(const Json& value);
-    static Json save_count(const std::optional<BigNum>& value);
 
     BigNum cloned() const { return *this; }
     bool is_zero() const { return m_ == 0.0; }
@@ -70,7 +63,6 @@ public:
     // The whole number a count holds, when it is one from 0 to 2^53 up to the rounding a held value carries;
     // absent for fractions, negatives and larger values.
     std::optional<std::int64_t> exact_count() const;
-    Json to_dict() const;
     std::string to_display() const;
 
     // Exponents are kept within this bound so that sums and differences of two never overflow:

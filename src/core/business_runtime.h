@@ -2,10 +2,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/big_num.h"
-#include "core/json.h"
 
 namespace dd {
 
@@ -19,15 +19,6 @@ struct BusinessRuntime {
     bool has_manager = false;  // a foreman repeats the cycles
 
     bool has_copies() const { return !owned.is_zero() && !owned.is_negative(); }
-
-    // The venture entry of a save: counts in the count form, then progress, running, has_manager.
-    Json to_dict() const;
-
-    // A runtime from a saved count; bought starts as a copy of owned.
-    static BusinessRuntime from_parts(std::string business_id, const Json& owned_count, double cycle_progress,
-                                      bool is_running, bool manager);
-    static BusinessRuntime from_parts(std::string business_id, const BigNum& owned_count, double cycle_progress,
-                                      bool is_running, bool manager);
 };
 
 // One runtime per venture of the chain, kept in chain order, so the position in the table is the

@@ -14,19 +14,16 @@ constexpr double MAX_CYCLES_PER_STEP = 1e12;
 
 bool positive(const std::optional<BigNum>& value) { return value && !value->is_zero() && !value->is_negative(); }
 
-// A milestone threshold truncated to a whole number, saturating at the ends of the integer range;
-// entries that are not numbers have none.
-std::optional<std::int64_t> threshold_at(const Json& thresholds, std::size_t index) {
-    const Json& entry = thresholds[index];
-    if (!entry.is_number()) return std::nullopt;
-    constexpr double int_range = 9.2e18;
-    const double whole = std::clamp(std::trunc(entry.get<double>()), -int_range, int_range);
-    return static_cast<std::int64_t>(whole);
-}
-
-std::size_t list_size(const Json& list) { return list.is_array() ? list.size() : 0; }
+// Below this a balance is dust: a remainder of rounding, never money the player could see.
+constexpr double DUST_LOG10 = -6.0;
 
 }  // namespace
+
+BigNum Formulas::scrubbed(const std::optional<BigNum>& balance) {
+    if (!balance.has_value() || balance->is_negative()) return BigNum();
+    if (!balance->is_zero() && balance->log10_value() < DUST_LOG10) return BigNum();
+    return *balance;
+}
 
 BigNum Formulas::flat_cost(const std::optional<BigNum>& base, std::int64_t qty) {
     if (!positive(base) || qty <= 0) return BigNum::zero();
@@ -78,23 +75,18 @@ BigNum Formulas::cycle_payout(const std::optional<BigNum>& base_revenue, const B
     return base_revenue->mul(owned).mul_float(revenue_mult).mul(factor);
 }
 
-double Formulas::milestone_multiplier(const BigNum& owned, const Json& thresholds, const Json& multipliers) {
+double Formulas::milestone_multiplier(const BigNum& owned, const MilestoneLadder& ladder) {
     double result = 1.0;
-    const std::size_t pairs = std::min(list_size(thresholds), list_size(multipliers));
-    for (std::size_t i = 0; i < pairs; ++i) {
-        const std::optional<std::int64_t> threshold = threshold_at(thresholds, i);
-        if (!threshold) continue;
-        // Thresholds are ascending: the first unmet one ends the walk.
-        if (!owned.gte(BigNum::from_int(*threshold))) break;
-        if (multipliers[i].is_number()) result *= multipliers[i].get<double>();
+    for (const MilestoneLadder::Step& step : ladder.steps) {
+        if (!owned.gte(step.count)) break;
+        result *= step.multiplier;
     }
     return result;
 }
 
-std::int64_t Formulas::next_milestone_threshold(const BigNum& owned, const Json& thresholds) {
-    for (std::size_t i = 0; i < list_size(thresholds); ++i) {
-        const std::optional<std::int64_t> threshold = threshold_at(thresholds, i);
-        if (threshold && !owned.gte(BigNum::from_int(*threshold))) return *threshold;
+std::int64_t Formulas::next_milestone_threshold(const BigNum& owned, const MilestoneLadder& ladder) {
+    for (const MilestoneLadder::Threshold& threshold : ladder.thresholds) {
+        if (!owned.gte(threshold.count)) return threshold.copies;
     }
     return -1;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/big_num.h"
-#include "core/json.h"
+#include "core/milestone_ladder.h"
 
 namespace dd {
 
@@ -17,44 +17,49 @@ struct ProgressStep {
 
 // The economy's numbers as stateless functions. Every function answers an invalid input with a neutral
 // result (zero, one, 0, minus infinity or a fixed duration) and never fails.
-// Counts of copies are BigNum values: read saved or content counts with BigNum::from_count, and make
-// whole numbers with BigNum::from_int.
-struct Formulas {
-    // Flat prices: every copy costs base.
-    static BigNum flat_cost(const std::optional<BigNum>& base, std::int64_t qty);
-    // flat_cost for copies: a whole count at a whole price is multiplied exactly while it stays below 2^53.
-    static BigNum flat_count(const std::optional<BigNum>& base, std::int64_t qty);
-    static std::int64_t max_flat(const std::optional<BigNum>& base, const std::optional<BigNum>& money,
-                                 std::int64_t search_cap);
+// Counts of copies are BigNum values: saved counts are read with save_json::count, and whole numbers made
+// with BigNum::from_int.
+namespace Formulas {
 
-    // Seconds per cycle, never below the floor and 1e18 for a cycle that practically never completes.
-    static double cycle_duration(double base_duration, double speed_mult, double min_duration,
-                                 const BigNum& owned = BigNum::one(), double scale = 0.0);
-    static BigNum cycle_payout(const std::optional<BigNum>& base_revenue, const BigNum& owned, double revenue_mult,
-                               const std::optional<BigNum>& core_factor);
+// Flat prices: every copy costs base.
+BigNum flat_cost(const std::optional<BigNum>& base, std::int64_t qty);
+// flat_cost for copies: a whole count at a whole price is multiplied exactly while it stays below 2^53.
+BigNum flat_count(const std::optional<BigNum>& base, std::int64_t qty);
+std::int64_t max_flat(const std::optional<BigNum>& base, const std::optional<BigNum>& money,
+                      std::int64_t search_cap);
 
-    // Milestone lists are the content's raw JSON lists of numbers (thresholds ascending); an entry that is not
-    // a number is passed over, and anything that is not a list counts as an empty list.
-    static double milestone_multiplier(const BigNum& owned, const Json& thresholds, const Json& multipliers);
-    // The first threshold the count does not reach, or -1 when every one is reached.
-    static std::int64_t next_milestone_threshold(const BigNum& owned, const Json& thresholds);
+// A balance after a payment: a negative one or dust (a remainder of rounding no player could see) is zero.
+BigNum scrubbed(const std::optional<BigNum>& balance);
 
-    static BigNum prestige_gain(const std::optional<BigNum>& lifetime, double coefficient, double threshold,
-                                double exponent);
-    static BigNum core_factor(const std::optional<BigNum>& cores, double bonus_per_core, double potency);
+// Seconds per cycle, never below the floor and 1e18 for a cycle that practically never completes.
+double cycle_duration(double base_duration, double speed_mult, double min_duration,
+                      const BigNum& owned = BigNum::one(), double scale = 0.0);
+BigNum cycle_payout(const std::optional<BigNum>& base_revenue, const BigNum& owned, double revenue_mult,
+                    const std::optional<BigNum>& core_factor);
 
-    static ProgressStep offline_progress(double progress, double elapsed, double duration, bool automated,
-                                         bool was_running);
+// The product of the multipliers of the milestones reached; thresholds are ascending, so the first unmet one
+// ends the walk.
+double milestone_multiplier(const BigNum& owned, const MilestoneLadder& ladder);
+// The first threshold the count does not reach, or -1 when every one is reached.
+std::int64_t next_milestone_threshold(const BigNum& owned, const MilestoneLadder& ladder);
 
-    // Geometric prices: copy number i (from 0) costs base x growth^i.
-    static double log10_geometric(double growth, std::int64_t qty);
-    static BigNum bulk_cost(const std::optional<BigNum>& base, double growth, std::int64_t owned, std::int64_t qty);
-    static BigNum unit_cost(const std::optional<BigNum>& base, double growth, std::int64_t index);
-    static std::int64_t max_affordable(const std::optional<BigNum>& base, double growth, std::int64_t owned,
-                                       const std::optional<BigNum>& money, std::int64_t search_cap);
+BigNum prestige_gain(const std::optional<BigNum>& lifetime, double coefficient, double threshold,
+                     double exponent);
+BigNum core_factor(const std::optional<BigNum>& cores, double bonus_per_core, double potency);
 
-    // "0.6s", "45s", "1m 30s", "12.0h", "72h".
-    static std::string format_duration(double seconds);
-};
+ProgressStep offline_progress(double progress, double elapsed, double duration, bool automated,
+                              bool was_running);
+
+// Geometric prices: copy number i (from 0) costs base x growth^i.
+double log10_geometric(double growth, std::int64_t qty);
+BigNum bulk_cost(const std::optional<BigNum>& base, double growth, std::int64_t owned, std::int64_t qty);
+BigNum unit_cost(const std::optional<BigNum>& base, double growth, std::int64_t index);
+std::int64_t max_affordable(const std::optional<BigNum>& base, double growth, std::int64_t owned,
+                            const std::optional<BigNum>& money, std::int64_t search_cap);
+
+// "0.6s", "45s", "1m 30s", "12.0h", "72h".
+std::string format_duration(double seconds);
+
+}  // namespace Formulas
 
 }  // namespace dd

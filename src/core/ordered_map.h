@@ -28,6 +28,7 @@ public:
         const auto it = positions_.find(std::string(key));
         return it == positions_.end() ? nullptr : &entries_[it->second].second;
     }
+    V* find(std::string_view key) { return const_cast<V*>(std::as_const(*this).find(key)); }
     // The value under key, or a default-made V (nullptr for pointer values, "" for texts).
     V get(std::string_view key) const {
         const V* value = find(key);

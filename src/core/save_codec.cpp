@@ -80,13 +80,13 @@ double volume(const Json* raw, double fallback) {
 std::string SaveCodec::encode(const SaveRecord& data) {
     Json out = Json::object();
     out["schema"] = SCHEMA_VERSION;
-    out["caps"] = data.caps.to_dict();
-    out["lifetime_run"] = data.lifetime_run.to_dict();
-    out["lifetime_all"] = data.lifetime_all.to_dict();
-    out["best_run"] = data.best_run.to_dict();
-    out["cores"] = data.cores.to_dict();
-    out["cores_spent"] = data.cores_spent.to_dict();
-    out["cores_earned"] = data.cores_earned.to_dict();
+    out["caps"] = save_json::amount_json(data.caps);
+    out["lifetime_run"] = save_json::amount_json(data.lifetime_run);
+    out["lifetime_all"] = save_json::amount_json(data.lifetime_all);
+    out["best_run"] = save_json::amount_json(data.best_run);
+    out["cores"] = save_json::amount_json(data.cores);
+    out["cores_spent"] = save_json::amount_json(data.cores_spent);
+    out["cores_earned"] = save_json::amount_json(data.cores_earned);
     out["prestige_count"] = data.prestige_count;
     out["prestige_history"] = Json::array();
     for (const SaveHistoryEntry& entry : data.prestige_history) out["prestige_history"].push_back(save_json::history_entry(entry));
@@ -211,7 +211,7 @@ std::optional<BigNum> SaveCodec::_currency(const Json& raw, std::string_view lab
         return std::nullopt;
     }
     if (value == nullptr) return BigNum::zero();
-    const std::optional<BigNum> amount = BigNum::from_save(*value);
+    const std::optional<BigNum> amount = save_json::amount(*value);
     if (amount) return amount;
     if (required) {
         result = _fail(fmt::sprintf("Save has an invalid %s value.", label));
@@ -224,10 +224,10 @@ std::optional<BigNum> SaveCodec::_currency(const Json& raw, std::string_view lab
 std::optional<BigNum> SaveCodec::_count(const Json& value) {
     if (const std::optional<double> number = save_json::number(value)) {
         if (!std::isfinite(*number) || *number < 0.0) return std::nullopt;
-        return BigNum::from_count(value);
+        return save_json::count(value);
     }
     if (!value.is_object()) return std::nullopt;
-    const std::optional<BigNum> amount = BigNum::from_save(value);
+    const std::optional<BigNum> amount = save_json::amount(value);
     if (!amount || amount->is_negative()) return std::nullopt;
     return amount;
 }
@@ -268,8 +268,8 @@ std::optional<SaveHistoryEntry> SaveCodec::_history_entry(const Json& entry) {
     }
     const Json* gained = member(entry, "gained");
     const Json* lifetime = member(entry, "lifetime");
-    const std::optional<BigNum> gained_amount = gained ? BigNum::from_save(*gained) : std::nullopt;
-    const std::optional<BigNum> lifetime_amount = lifetime ? BigNum::from_save(*lifetime) : std::nullopt;
+    const std::optional<BigNum> gained_amount = gained ? save_json::amount(*gained) : std::nullopt;
+    const std::optional<BigNum> lifetime_amount = lifetime ? save_json::amount(*lifetime) : std::nullopt;
     if (!gained_amount || !lifetime_amount) return std::nullopt;
     history.gained = *gained_amount;
     history.lifetime = *lifetime_amount;

@@ -1,5 +1,6 @@
 #include "core/save_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,9 +30,49 @@ std::int64_t whole(const Json& value) {
 
 bool flag(const Json* value) { return value != nullptr && value->is_boolean() && value->get<bool>(); }
 
+std::optional<BigNum> amount(const Json& value) {
+    if (!value.is_object()) return std::nullopt;
+    const auto m = value.find("m");
+    const auto e = value.find("e");
+    if (m == value.end() || e == value.end() || !m->is_number() || !e->is_number()) return std::nullopt;
+    const double mantissa = m->get<double>();
+    if (!std::isfinite(mantissa) || mantissa < 0.0) return std::nullopt;
+    if (e->is_number_float() && !std::isfinite(e->get<double>())) return std::nullopt;
+    return BigNum(mantissa, whole(*e));  // the value saturates with its exponent
+}
+
+BigNum count(const Json& value) {
+    if (value.is_number_unsigned()) return BigNum::from_float(value.get<double>());
+    if (value.is_number_integer()) {
+        // A count is never below zero; a negative one in a save is damage, read as none.
+        const std::int64_t copies = value.get<std::int64_t>();
+        return copies > 0 ? BigNum::from_int(copies) : BigNum::zero();
+    }
+    if (value.is_number_float()) {
+        const double copies = value.get<double>();
+        return std::isfinite(copies) && copies > 0.0 ? BigNum::from_float(copies) : BigNum::zero();
+    }
+    if (value.is_object()) return amount(value).value_or(BigNum::zero());
+    return BigNum::zero();
+}
+
+Json amount_json(const BigNum& value) { return Json{{"m", value.m()}, {"e", value.e()}}; }
+
+Json count_json(const std::optional<BigNum>& value) {
+    if (!value || value->is_zero() || value->is_negative()) return 0;
+    if (value->e() >= 15) return amount_json(*value);
+    const double v = value->to_float();
+    const double nearest = std::round(v);
+    // A held value is good to about fifteen digits: from 10^9 on, the tolerance grows with the count, so
+    // that a whole count that carries rounding is written as itself instead of one copy less.
+    const double tolerance = std::max(0.001, v * 1e-12);
+    const double whole_count = std::fabs(v - nearest) <= tolerance ? nearest : std::floor(v);
+    return static_cast<std::int64_t>(whole_count);
+}
+
 Json business_entry(const SaveBusiness& entry) {
-    return Json{{"owned", BigNum::save_count(entry.owned)},
-                {"bought", BigNum::save_count(entry.bought)},
+    return Json{{"owned", count_json(entry.owned)},
+                {"bought", count_json(entry.bought)},
                 {"progress", entry.progress},
                 {"running", entry.running},
                 {"has_manager", entry.has_manager}};
@@ -43,7 +84,7 @@ Json business_extra(const SaveBusinessExtra& extra) {
 }
 
 Json history_entry(const SaveHistoryEntry& entry) {
-    return Json{{"unix", entry.unix}, {"gained", entry.gained.to_dict()}, {"lifetime", entry.lifetime.to_dict()}};
+    return Json{{"unix", entry.unix}, {"gained", amount_json(entry.gained)}, {"lifetime", amount_json(entry.lifetime)}};
 }
 
 Json settings(const SaveSettings& settings) {

@@ -2,12 +2,19 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/big_num.h"
+
 #include "core/json.h"
 #include "core/save_codec.h"
 
 namespace dd::save_json {
 
 // Readers of single JSON values inside a save; none of them fails on a value of the wrong type.
+// An amount {"m": mantissa, "e": exponent}; absent unless both are numbers and the mantissa is finite and not
+// negative. An exponent past the bound saturates.
+std::optional<BigNum> amount(const Json& value);
+// A count of copies: a whole number, a float or an amount object; anything else, or below zero, is none.
+BigNum count(const Json& value);
 std::optional<double> number(const Json& value);
 // The whole part of a number, truncated and held within the 64-bit range; 0 for anything else.
 std::int64_t whole(const Json& value);
@@ -15,6 +22,9 @@ std::int64_t whole(const Json& value);
 bool flag(const Json* value);
 
 // Writers of the pieces of a save file.
+Json amount_json(const BigNum& value);
+// A count as a whole number while it is one to the precision held, as an amount object from 10^15 on.
+Json count_json(const std::optional<BigNum>& value);
 Json business_entry(const SaveBusiness& entry);
 Json business_extra(const SaveBusinessExtra& extra);
 Json history_entry(const SaveHistoryEntry& entry);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "services/content_json.h"
+#include "services/content_milestones.h"
 
 namespace dd {
 
@@ -30,6 +31,7 @@ void ConfigDatabase::load_all() {
     _load_theme();
     _load_economy();
     _load_milestones();
+    milestones = read_milestone_table(milestone_thresholds, milestone_multipliers, milestone_overrides);
     _load_businesses();
     // Managers and upgrades name ventures, so they come after them.
     _load_managers();

@@ -54,6 +54,7 @@ public:
     Json milestone_thresholds = Json::array({25, 50, 100, 200, 500, 1000});
     Json milestone_multipliers = Json::array({2.0, 2.0, 2.0, 2.0, 2.0, 2.0});
     Json milestone_overrides = Json::object();
+    MilestoneTable milestones;  // the three above, typed and checked once at load
 
 private:
     std::optional<Json> _read_json(std::string_view content_path, bool fatal);

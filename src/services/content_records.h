@@ -2,9 +2,11 @@
 // The records the catalogue builds once from the content files; everyone else only reads them.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/big_num.h"
+#include "core/milestone_ladder.h"
 #include "core/ordered_map.h"
 
 namespace dd {
@@ -58,6 +60,17 @@ struct UpgradeRecord {
     std::string requires_business;  // empty for none
     std::int64_t requires_owned = 0;
     std::vector<EffectRecord> effects;  // at least one
+};
+
+// The ownership milestones of every venture: the default ladder and the ladders of the ventures that override it.
+struct MilestoneTable {
+    MilestoneLadder fallback;
+    OrderedMap<MilestoneLadder> overrides;
+
+    const MilestoneLadder& for_venture(std::string_view business_id) const {
+        const MilestoneLadder* own = overrides.find(business_id);
+        return own != nullptr ? *own : fallback;
+    }
 };
 
 // The economy tuning of data/economy.json; every key is always present.

@@ -49,6 +49,12 @@ std::optional<double> content_float(const Json& value) {
     return decimal_value(trimmed(value.get_ref<const std::string&>()));
 }
 
+std::optional<BigNum> content_amount(const Json& value) {
+    const std::optional<double> number = content_float(value);
+    if (!number || !std::isfinite(*number)) return std::nullopt;
+    return BigNum::from_float(*number);
+}
+
 std::int64_t truncated_int(double value) {
     // 2^63 is exact as a double; anything at or past it saturates instead of overflowing.
     constexpr double limit = 9223372036854775808.0;
@@ -74,7 +80,7 @@ const Json* member(const Json& object, std::string_view key) {
 
 std::optional<BigNum> member_big(const Json& object, std::string_view key) {
     const Json* value = member(object, key);
-    return value ? BigNum::from_config(*value) : std::nullopt;
+    return value ? content_amount(*value) : std::nullopt;
 }
 
 bool is_positive_amount(const std::optional<BigNum>& value) {

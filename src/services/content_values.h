@@ -17,6 +17,8 @@ std::string trimmed(std::string_view text);
 std::optional<std::string> content_text(const Json& value);
 // A number; a text that holds a decimal number in plain or scientific notation; anything else absent.
 std::optional<double> content_float(const Json& value);
+// An amount: a finite number, or a text holding one; anything else absent.
+std::optional<BigNum> content_amount(const Json& value);
 // Truncated toward zero, saturating at the ends of the 64-bit range; NaN gives 0.
 std::int64_t truncated_int(double value);
 
@@ -27,7 +29,7 @@ std::string member_text_or(const Json& object, std::string_view key, std::string
 double member_float_or(const Json& object, std::string_view key, double fallback);
 // A count: truncated toward zero and raised to 0 if negative.
 std::int64_t member_count_or(const Json& object, std::string_view key, std::int64_t fallback);
-// BigNum::from_config of the member; absent when it is missing or refused.
+// content_amount of the member; absent when it is missing or refused.
 std::optional<BigNum> member_big(const Json& object, std::string_view key);
 const Json* member(const Json& object, std::string_view key);
 // A price the catalogue accepts: read, and above zero.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/big_num.h"
+#include "services/content_records.h"
 
 namespace dd {
 
@@ -17,16 +18,78 @@ struct OfflineReport {
     bool returned = false;  // at least one completed cycle returned copies
 };
 
+// How a notice reads to the player: a success, a refusal or plain information.
+enum class NoticeKind { good, bad, info };
+
+// The kind's name, as the driver and the tests write it.
+constexpr const char* notice_kind_name(NoticeKind kind) {
+    switch (kind) {
+        case NoticeKind::good:
+            return "good";
+        case NoticeKind::bad:
+            return "bad";
+        case NoticeKind::info:
+            return "info";
+    }
+    return "info";
+}
+
+// Why an action would be turned away; none when it would go ahead.
+enum class Refusal {
+    none,
+    missing,             // the catalogue lists no such venture, manager or upgrade
+    already_owned,       // hired or bought before
+    locked,              // the venture itself is still locked
+    venture_locked,      // the manager's venture is still locked
+    no_copies,           // the manager's venture holds no copies yet
+    crew_incomplete,     // a price clerk before the whole first crew of foremen
+    requirements_unmet,  // an upgrade's required upgrades or copies are missing
+    nothing_to_buy,      // the buy preset names no copies at all
+    short_of_caps,
+    short_of_cores,
+    short_of_copies,  // of the venture the quote names
+    short_of_caps_and_copies,
+};
+
 // What the current buy preset would buy of one venture.
 struct BuyQuote {
     std::int64_t qty = 0;
     BigNum cost;          // caps
     BigNum venture_cost;  // copies of the previous venture
-    bool can = false;
-    std::string reason = "missing";  // "", "missing", "locked" or "broke"
-    std::string gap;                 // "", "caps", "venture" or "both"
-    std::string pay_with = "caps";
+    Refusal refusal = Refusal::missing;
     std::string venture_id;  // the previous venture, whose copies are spent; "" for the first
+
+    bool can() const { return refusal == Refusal::none; }
+};
+
+// What hiring one manager would take, and every obstacle the managers page names, hired or not.
+struct HireQuote {
+    Refusal refusal = Refusal::missing;
+    const ManagerRecord* manager = nullptr;
+    bool hired = false;
+    bool crew_incomplete = false;
+    bool venture_locked = false;
+    bool venture_empty = false;  // the venture's runtime holds no copies
+
+    bool can() const { return refusal == Refusal::none; }
+};
+
+// What buying one upgrade would take.
+struct UpgradeQuote {
+    Refusal refusal = Refusal::missing;
+    const UpgradeRecord* upgrade = nullptr;
+    bool owned = false;
+    bool requirements_met = false;
+    bool affordable = false;
+
+    bool can() const { return refusal == Refusal::none; }
+};
+
+// One cycle of a venture: how long it takes, the caps it pays and the copies it returns to the previous venture.
+struct CycleYield {
+    double duration = 0.0;
+    BigNum payout;
+    BigNum returned;
 };
 
 // What a prestige reset would bring now.

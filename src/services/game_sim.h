@@ -4,7 +4,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/big_num.h"
@@ -18,13 +17,12 @@
 #include "services/content_records.h"
 #include "services/game_records.h"
 #include "services/import_quote.h"
+#include "services/game_state.h"
 #include "services/save_system.h"
 #include "services/sound_board.h"
+#include "services/upgrade_effects.h"
 
 namespace dd {
-
-// Sets of ids; their order carries no meaning. Lookups take any string view.
-using IdSet = std::set<std::string, std::less<>>;
 
 // What the runtime tells the game about the window and the application.
 enum class LifecycleEvent {
@@ -40,48 +38,19 @@ enum class LifecycleEvent {
 // How the game asks the runtime to quit: the window closes, the headless driver ends, a test records it.
 using QuitSeam = std::function<void()>;
 
-// The one game state and the only code that changes it. Screens read the public fields and call the actions.
+// The one door to the game state: it owns the state, shows it read-only and changes it only through the
+// named actions below. Screens, tools and tests read state() and call the actions.
 class GameSim {
 public:
     GameSim(const ConfigDatabase& config, SaveSystem& saves, SoundBoard& audio, const Clock& clock,
             QuitSeam quit = {});
 
-    // ---- state ----
-    BigNum caps;
-    BigNum lifetime_run;
-    BigNum lifetime_all;
-    BigNum best_run;
-    BigNum cores;
-    BigNum cores_spent;
-    BigNum cores_earned;
-    std::int64_t prestige_count = 0;
-    std::vector<SaveHistoryEntry> prestige_history;  // the most recent resets, oldest first
-    RuntimeTable runtimes;  // one per venture of the catalogue, in chain order
-    IdSet purchased;
-    std::vector<std::string> unknown_upgrades;
-    IdSet hired_managers;
-    std::vector<std::string> manager_extras;
-    OrderedMap<SaveBusinessExtra> business_extras;  // ventures the catalogue does not list
-    Json unknown_fields = Json::object();  // the save's "unknown" member, carried through
-    std::int64_t last_active = 0;  // Unix seconds of the last save; 0 means never saved
-
-    // ---- settings ----
-    double sfx_volume = 0.7;
-    double music_volume = 0.25;
-    std::int64_t buy_preset = 1;  // 1, 10, 100, or negative for as many as can be paid
-    bool hints_dismissed = false;
-    Notation notation = Notation::named;  // how every amount the player reads is written
-    SaveStats play_time;  // seconds played in all and in this run
-
-    // ---- run flags, never saved ----
-    bool simulation_enabled = false;
-    bool ready_for_play = false;
-    bool test_mode = false;
-    std::string startup_note;  // the screen empties it once the player confirmed it
-    std::optional<OfflineReport> last_offline_report;
+    const GameState& state() const { return state_; }
+    const ConfigDatabase& config() const { return config_; }
+    const Clock& clock() const { return clock_; }
 
     // ---- signals ----
-    Signal<const std::string&, const std::string&> notice;  // message, kind ("good", "bad", "info")
+    Signal<const std::string&, NoticeKind> notice;  // message, kind
     Signal<> state_changed;
     Signal<> caps_changed;
     Signal<const OfflineReport&> offline_ready;
@@ -89,16 +58,15 @@ public:
     // ---- state and saving ----
     void start_new_game();
     SaveRecord to_save_data() const;  // the save record, a snapshot later changes do not reach
-    void _apply_loaded(const SaveRecord& data);
+    // Takes a save record as the whole state, as a boot from disk does; the run flags stay as they are.
+    void load_record(const SaveRecord& data);
     bool save_now();
     void dismiss_hints();
+    void acknowledge_startup_note();
     void set_buy_preset(std::int64_t preset);
     void set_sfx_volume(double value, bool persist);
     void set_music_volume(double value, bool persist);
     void set_notation(Notation value);
-    void _build_runtimes();
-    void _restore_manager(const std::string& manager_id);
-    void _apply_audio();
 
     // ---- the venture chain: queries only ----
     bool is_unlocked(const std::string& business_id) const;
@@ -111,18 +79,19 @@ public:
     double flat_speed_multiplier(const std::string& business_id) const;
     double milestone_multiplier(const std::string& business_id) const;
     std::int64_t next_milestone(const std::string& business_id) const;
-    const Json& _thresholds_for(const std::string& business_id) const;
-    double _effect_product(const std::string& effect_type) const;
+    const MilestoneLadder& milestone_ladder(const std::string& business_id) const;
     double core_potency() const;
     double starting_caps_multiplier() const;
     BigNum core_factor() const;  // the core factor of the cores held now
-    BigNum _unit_cost(const std::string& business_id) const;
-    BigNum _copy_unit_cost(const std::string& business_id) const;
-    int _discount_percent(const std::string& business_id) const;
-    BigNum _discounted(const std::optional<BigNum>& amount, const std::string& business_id) const;
+    BigNum unit_cost(const std::string& business_id) const;  // caps for one copy, after the clerk's discount
+    BigNum copy_unit_cost(const std::string& business_id) const;  // previous copies for one copy, discounted
+    int discount_percent(const std::string& business_id) const;
+    BigNum discounted(const std::optional<BigNum>& amount, const std::string& business_id) const;
     static std::int64_t copy_cost(const std::optional<BigNum>& amount);
     std::int64_t return_per_copy(const std::string& business_id) const;
     BigNum cycle_return(const std::string& business_id, std::int64_t cycles) const;
+    // One cycle of the venture as it would be with `owned` copies, all else as it is: for planning purchases.
+    CycleYield yield_with(const std::string& business_id, const BigNum& owned) const;
     BigNum caps_per_second() const;
 
     // ---- production and offline time ----
@@ -131,56 +100,43 @@ public:
     bool try_start(const std::string& business_id);
     OfflineReport apply_elapsed(std::int64_t raw_seconds);
     std::string offline_summary(const std::optional<OfflineReport>& report) const;
-    BigNum _grant_cycle(const std::string& business_id, std::int64_t cycles);
-    void _add_owned(const std::string& business_id, const std::optional<BigNum>& copies);
-    void _add_earnings(const std::optional<BigNum>& amount);
 
     // ---- boot and lifecycle ----
     void start();  // the start hook: isolated mode, or a boot from disk
     void boot_from_disk();
     void on_lifecycle(LifecycleEvent event);
-    void _append_note(const std::string& text);
-    void _credit_unreported_gap(double step);
-    void _credit_absence(std::int64_t seconds);
-    void _mark_wall();
 
     // ---- buying ventures ----
+    // Each action quotes first: a refused quote gives the action's notice and sound, and the screen reads the
+    // same quotes for its buttons.
     BuyQuote quote_buy(const std::string& business_id) const;
     bool try_buy(const std::string& business_id);
-    std::string _price_gap(const std::optional<BigNum>& cost, const std::string& venture_id,
-                           const std::optional<BigNum>& venture_cost) const;
-    std::string _short_price_notice(const BuyQuote& quote) const;
     bool can_pay(const std::string& currency, const std::optional<BigNum>& cost) const;
-    BigNum _balance(const std::string& currency) const;
-    void _pay(const std::string& currency, const BigNum& cost);
-    void _spend_caps(const BigNum& cost);
-    void _spend_cores(const BigNum& cost);
-    static BigNum _scrub(const std::optional<BigNum>& value);
+    // The notice of a refusal; venture_id names the venture whose copies are short. "" for a silent refusal.
+    std::string refusal_text(Refusal refusal, const std::string& venture_id = "") const;
 
     // ---- managers and upgrades ----
+    HireQuote quote_hire(const std::string& manager_id) const;
     bool try_hire(const std::string& manager_id);
     bool first_managers_complete() const;
+    UpgradeQuote quote_upgrade(const std::string& upgrade_id) const;
     bool try_buy_upgrade(const std::string& upgrade_id);
     bool requirements_met(const UpgradeRecord& upgrade) const;
     std::string requirement_text(const UpgradeRecord& upgrade) const;
 
     // ---- prestige and reset ----
     PrestigePreview prestige_preview() const;
-    BigNum _raw_prestige_gain() const;
     bool commit_prestige();
-    void _grant_starting_caps();
-    void _reset_run_progress();
     void reset_progress();
 
     // ---- carrying a save to another machine ----
     std::string export_text() const;  // the save as it would be written now, framed for the clipboard
     ImportQuote quote_import(std::string_view text) const;
     bool try_import(std::string_view text);  // sets the current save aside, then loads and credits the import
-    void _count_play_time(double seconds);
 
     // ---- currency and price texts ----
-    std::string display_text(const BigNum& value) const { return display_in(value, notation); }
-    std::string _currency_label(const std::string& currency) const;
+    std::string display_text(const BigNum& value) const { return display_in(value, state_.notation); }
+    std::string currency_label(const std::string& currency) const;
     std::string format_caps(const std::optional<BigNum>& amount) const;
     std::string format_cores(const std::optional<BigNum>& amount) const;
     std::string format_price(const std::string& currency, const std::optional<BigNum>& amount) const;
@@ -190,46 +146,65 @@ public:
     std::string reward_text(const std::string& business_id, const std::optional<BigNum>& amount,
                             std::int64_t copies) const;
 
-    // ---- the services, reached through these lookups ----
-    const ConfigDatabase& _config() const { return config_; }
-    SaveSystem& _saves() const { return saves_; }
-    SoundBoard& _audio() const { return audio_; }
-    const Clock& _clock() const { return clock_; }
+private:
+    // One venture's prices, which only the hired price clerks change.
+    struct VenturePrices {
+        BigNum unit;       // caps for one copy, after the clerk's discount
+        BigNum copy_unit;  // copies of the previous venture for one copy, after the discount
+        std::int64_t return_per_copy = 0;
+    };
+
+    // ---- state ----
+    void _build_runtimes();
+    void _restore_manager(const std::string& manager_id);
+    void _apply_audio();
+    void _refresh_tables();
+
+    // ---- lifecycle ----
+    void _credit_unreported_gap(double step);
+    void _credit_absence(std::int64_t seconds);
+    void _mark_wall();
+
+    // ---- production ----
+    void _add_owned(const std::string& business_id, const std::optional<BigNum>& copies);
+    void _add_earnings(const std::optional<BigNum>& amount);
+    void _count_play_time(double seconds);
+
+    // ---- paying ----
+    Refusal _price_gap(const std::optional<BigNum>& cost, const std::string& venture_id,
+                       const std::optional<BigNum>& venture_cost) const;
+    Refusal _shortage_of(const std::string& currency) const;
+    // Sends a refusal's notice and sound; always false, the answer of a refused action.
+    bool _refuse(Refusal refusal, const std::string& venture_id = "");
+    BigNum _balance(const std::string& currency) const;
+    void _pay(const std::string& currency, const BigNum& cost);
+    void _spend_caps(const BigNum& cost);
+    void _spend_cores(const BigNum& cost);
+    // The end of every paid purchase: its sound and notice, then the save and both signals.
+    bool _settle_purchase(const std::string& sound, const std::string& message);
+
+    // ---- prestige ----
+    BigNum _raw_prestige_gain() const;
+    void _grant_starting_caps();
+    void _reset_run_progress();
+
     // Plays one sound and sends one notice: the shape of every refusal and success.
     void _play(const std::string& sample_name, double cooldown = 0.05) const;
-    void _notify(const std::string& message, const std::string& kind) const;
-
-private:
-    // The products of the bought upgrades' effects, gathered in one walk so that a whole frame asks once.
-    struct UpgradeEffects {
-        struct Own {
-            double revenue = 1.0;
-            double speed = 1.0;
-        };
-        double global_revenue = 1.0;
-        double global_speed = 1.0;
-        double core_potency = 1.0;
-        std::vector<Own> own;  // per chain position: the venture's own effects
-    };
-    // With a focus only that venture's own effects are gathered, which a single question needs.
-    UpgradeEffects _upgrade_effects(std::optional<std::size_t> focus = std::nullopt) const;
-    template <typename Counts, typename Visit>
-    void _for_each_bought_effect(Counts&& counts, Visit&& visit) const;
-    BigNum _core_factor_with(double potency) const;
+    void _notify(const std::string& message, NoticeKind kind) const;
 
     std::ptrdiff_t _chain_index(const std::string& business_id) const;
     const BusinessRuntime* _runtime_at(std::size_t index) const;
-    double _milestone_multiplier_at(std::size_t index) const;
-    double _revenue_multiplier_at(std::size_t index, const UpgradeEffects& effects) const;
-    double _speed_multiplier_at(std::size_t index, const UpgradeEffects& effects) const;
-    double _cycle_duration_at(std::size_t index, const UpgradeEffects& effects) const;
-    BigNum _cycle_payout_at(std::size_t index, const UpgradeEffects& effects, const BigNum& factor) const;
-    BigNum _cycle_return_at(std::size_t index, std::int64_t cycles, const UpgradeEffects& effects,
-                            const BigNum& factor) const;
-    std::int64_t _return_per_copy_at(std::size_t index) const;
+    BigNum _owned_at(std::size_t index) const;  // zero before the game has runtimes
+    // The rules at one chain position for a given number of copies, with the gathered upgrade effects.
+    double _milestone_multiplier_at(std::size_t index, const BigNum& owned) const;
+    double _revenue_multiplier_at(std::size_t index, const BigNum& owned) const;
+    double _speed_multiplier_at(std::size_t index) const;
+    double _cycle_duration_at(std::size_t index, const BigNum& owned) const;
+    BigNum _cycle_payout_at(std::size_t index, const BigNum& owned, const BigNum& factor) const;
+    BigNum _cycle_return_at(std::size_t index, const BigNum& owned, std::int64_t cycles, const BigNum& factor) const;
+    VenturePrices _prices_at(std::size_t index) const;
     // Hands out the copies that completed cycles return and gives back the caps they earned.
-    BigNum _grant_cycle_at(std::size_t index, std::int64_t cycles, const UpgradeEffects& effects,
-                           const BigNum& factor, bool& returned);
+    BigNum _grant_cycle_at(std::size_t index, std::int64_t cycles, const BigNum& factor, bool& returned);
     bool _pays_caps_at(std::size_t index) const;
 
     const ConfigDatabase& config_;
@@ -237,6 +212,15 @@ private:
     SoundBoard& audio_;
     const Clock& clock_;
     QuitSeam quit_;
+
+    GameState state_;
+    // What the rules ask on every query, gathered by _refresh_tables after every change of what they depend on:
+    // the bought upgrades, the hired managers and the cores.
+    UpgradeEffects effects_;
+    std::vector<VenturePrices> prices_;  // per chain position
+    BigNum core_factor_ = BigNum::one();
+    std::vector<const MilestoneLadder*> ladders_;  // per chain position, looked up once
+    OrderedMap<std::size_t> chain_positions_;        // venture id -> chain position
 
     double _autosave_elapsed = 0.0;  // real seconds towards the next autosave
     bool _backgrounded = false;      // between a going-to-background event and the next return

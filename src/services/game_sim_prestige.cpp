@@ -10,81 +10,82 @@
 namespace dd {
 
 PrestigePreview GameSim::prestige_preview() const {
-    const EconomySettings& economy = _config().economy;
+    const EconomySettings& economy = config_.economy;
     PrestigePreview preview;
     preview.gain = _raw_prestige_gain();
     preview.can = preview.gain.gte(BigNum::from_float(economy.min_prestige_gain));
     preview.current_factor = core_factor();
     // The reset clears the potency upgrades with all others, so the next run starts at potency 1.
-    preview.future_factor = Formulas::core_factor(cores.add(preview.gain), economy.core_bonus_per_core, 1.0);
+    preview.future_factor = Formulas::core_factor(state_.cores.add(preview.gain), economy.core_bonus_per_core, 1.0);
     return preview;
 }
 
 BigNum GameSim::_raw_prestige_gain() const {
-    const EconomySettings& economy = _config().economy;
-    return Formulas::prestige_gain(lifetime_run, economy.prestige_coefficient, economy.prestige_threshold,
+    const EconomySettings& economy = config_.economy;
+    return Formulas::prestige_gain(state_.lifetime_run, economy.prestige_coefficient, economy.prestige_threshold,
                                    economy.prestige_exponent);
 }
 
 bool GameSim::commit_prestige() {
     const PrestigePreview preview = prestige_preview();
     if (!preview.can) {
-        _notify("Not enough progress for a Fusion Core reset.", "bad");
+        _notify("Not enough progress for a Fusion Core reset.", NoticeKind::bad);
         return false;
     }
 
     // Cores are never granted without the cleared run on disk: keep the whole state to put back.
     const SaveRecord backup = to_save_data();
     const BigNum gain = preview.gain;
-    cores = cores.add(gain);
-    cores_earned = cores_earned.add(gain);
-    prestige_count += 1;
-    prestige_history.push_back(SaveHistoryEntry{_clock().unix_seconds(), gain, lifetime_run});
-    const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(_config().economy.history_limit, 1));
-    if (prestige_history.size() > limit) {
-        prestige_history.erase(prestige_history.begin(),
-                               prestige_history.begin() + static_cast<std::ptrdiff_t>(prestige_history.size() - limit));
+    state_.cores = state_.cores.add(gain);
+    state_.cores_earned = state_.cores_earned.add(gain);
+    state_.prestige_count += 1;
+    state_.prestige_history.push_back(SaveHistoryEntry{clock_.unix_seconds(), gain, state_.lifetime_run});
+    const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(config_.economy.history_limit, 1));
+    std::vector<SaveHistoryEntry>& history = state_.prestige_history;
+    if (history.size() > limit) {
+        history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(history.size() - limit));
     }
     _grant_starting_caps();
     _reset_run_progress();
 
     if (!save_now()) {
-        _apply_loaded(backup);
-        _notify("The reset was cancelled because the save could not be written.", "bad");
+        load_record(backup);
+        _notify("The reset was cancelled because the save could not be written.", NoticeKind::bad);
         state_changed.emit();
         return false;
     }
     _play("prestige", 0.0);
-    _notify(fmt::sprintf("Reset complete. %s gained.", format_cores(gain)), "good");
+    _notify(fmt::sprintf("Reset complete. %s gained.", format_cores(gain)), NoticeKind::good);
     state_changed.emit();
     caps_changed.emit();
     return true;
 }
 
 void GameSim::_grant_starting_caps() {
-    caps = BigNum::from_float(_config().economy.starting_caps).mul_float(starting_caps_multiplier());
+    state_.caps = BigNum::from_float(config_.economy.starting_caps).mul_float(starting_caps_multiplier());
 }
 
 void GameSim::_reset_run_progress() {
-    lifetime_run = BigNum();
-    play_time.run_seconds = 0.0;
-    for (BusinessRuntime& runtime : runtimes) {
+    state_.lifetime_run = BigNum();
+    state_.play_time.run_seconds = 0.0;
+    for (BusinessRuntime& runtime : state_.runtimes) {
         runtime.owned = BigNum();
         runtime.bought = BigNum();
         runtime.progress = 0.0;
         runtime.running = false;
         runtime.has_manager = false;
     }
-    hired_managers.clear();
-    purchased.clear();
+    state_.hired_managers.clear();
+    state_.purchased.clear();
+    _refresh_tables();
 }
 
 void GameSim::reset_progress() {
-    if (!_config().playable) return;
-    const bool moved = _saves().quarantine_current("manual_reset");
+    if (!config_.playable) return;
+    const bool moved = saves_.quarantine_current("manual_reset");
     start_new_game();
     save_now();
-    _notify(moved ? "Progress was reset. The previous save was quarantined." : "Progress was reset.", "info");
+    _notify(moved ? "Progress was reset. The previous save was quarantined." : "Progress was reset.", NoticeKind::info);
     state_changed.emit();
 }
 

@@ -15,23 +15,22 @@ constexpr double COLLECT_COOLDOWN = 0.35;
 }  // namespace
 
 void GameSim::tick(double delta) {
-    if (!(delta > 0.0) || !ready_for_play) return;
-    const UpgradeEffects effects = _upgrade_effects();
-    const BigNum factor = _core_factor_with(effects.core_potency);
+    if (!(delta > 0.0) || !state_.ready_for_play) return;
+    const BigNum factor = core_factor();
     BigNum earned;
     bool completed = false;
     bool returned = false;
     // Chain order: copies a venture returns reach one that has already moved this tick.
-    for (std::size_t index = 0; index < runtimes.size() && index < _config().businesses.size(); ++index) {
-        BusinessRuntime& runtime = runtimes[index];
+    for (std::size_t index = 0; index < state_.runtimes.size() && index < config_.businesses.size(); ++index) {
+        BusinessRuntime& runtime = state_.runtimes[index];
         if (!runtime.has_copies() || !runtime.running) continue;
-        const double duration = _cycle_duration_at(index, effects);
+        const double duration = _cycle_duration_at(index, runtime.owned);
         const auto step = Formulas::offline_progress(runtime.progress, delta, duration, runtime.has_manager, true);
         runtime.progress = step.progress;
         runtime.running = step.running;
         if (step.cycles > 0) {
             completed = true;
-            earned = earned.add(_grant_cycle_at(index, step.cycles, effects, factor, returned));
+            earned = earned.add(_grant_cycle_at(index, step.cycles, factor, returned));
         }
     }
     if (!earned.is_zero()) {
@@ -41,44 +40,35 @@ void GameSim::tick(double delta) {
     if (completed) _play("collect", COLLECT_COOLDOWN);
 }
 
-BigNum GameSim::_grant_cycle_at(std::size_t index, std::int64_t cycles, const UpgradeEffects& effects,
-                                const BigNum& factor, bool& returned) {
-    const BigNum copies = _cycle_return_at(index, cycles, effects, factor);
+BigNum GameSim::_grant_cycle_at(std::size_t index, std::int64_t cycles, const BigNum& factor, bool& returned) {
+    const BigNum owned = _owned_at(index);
+    const BigNum copies = _cycle_return_at(index, owned, cycles, factor);
     if (!copies.is_zero()) {
         returned = true;
-        _add_owned(_config().businesses[index - 1].id, copies);
+        _add_owned(config_.businesses[index - 1].id, copies);
     }
     if (!_pays_caps_at(index)) return BigNum();
-    const BigNum gain = _cycle_payout_at(index, effects, factor).mul_float(static_cast<double>(cycles));
+    const BigNum gain = _cycle_payout_at(index, owned, factor).mul_float(static_cast<double>(cycles));
     return gain.is_zero() || gain.is_negative() ? BigNum() : gain;
-}
-
-BigNum GameSim::_grant_cycle(const std::string& business_id, std::int64_t cycles) {
-    const std::ptrdiff_t index = _chain_index(business_id);
-    if (index < 0) return BigNum();
-    const auto position = static_cast<std::size_t>(index);
-    const UpgradeEffects effects = _upgrade_effects(position);
-    bool returned = false;
-    return _grant_cycle_at(position, cycles, effects, _core_factor_with(effects.core_potency), returned);
 }
 
 void GameSim::_add_owned(const std::string& business_id, const std::optional<BigNum>& copies) {
     if (!copies || copies->is_zero() || copies->is_negative()) return;
-    BusinessRuntime* runtime = runtimes.find(business_id);
+    BusinessRuntime* runtime = state_.runtimes.find(business_id);
     if (runtime == nullptr) return;
     runtime->owned = runtime->owned.add(*copies);  // a return, not a purchase: bought stays
 }
 
 void GameSim::_add_earnings(const std::optional<BigNum>& amount) {
     if (!amount || amount->is_zero() || amount->is_negative()) return;
-    caps = caps.add(*amount);
-    lifetime_run = lifetime_run.add(*amount);
-    lifetime_all = lifetime_all.add(*amount);
-    if (lifetime_run.gt(best_run)) best_run = lifetime_run;
+    state_.caps = state_.caps.add(*amount);
+    state_.lifetime_run = state_.lifetime_run.add(*amount);
+    state_.lifetime_all = state_.lifetime_all.add(*amount);
+    if (state_.lifetime_run.gt(state_.best_run)) state_.best_run = state_.lifetime_run;
 }
 
 bool GameSim::try_start(const std::string& business_id) {
-    BusinessRuntime* runtime = runtimes.find(business_id);
+    BusinessRuntime* runtime = state_.runtimes.find(business_id);
     if (runtime == nullptr || !is_unlocked(business_id)) return false;
     if (!runtime->has_copies() || runtime->running || runtime->has_manager) return false;
     runtime->running = true;
@@ -92,7 +82,7 @@ bool GameSim::try_start(const std::string& business_id) {
 OfflineReport GameSim::apply_elapsed(std::int64_t raw_seconds) {
     OfflineReport report;
     report.raw_elapsed = raw_seconds;
-    const EconomySettings& economy = _config().economy;
+    const EconomySettings& economy = config_.economy;
     std::int64_t seconds = raw_seconds;
     if (raw_seconds < 0) {
         report.clock_issue = true;
@@ -107,19 +97,18 @@ OfflineReport GameSim::apply_elapsed(std::int64_t raw_seconds) {
     }
 
     // Every cycle of the absence is priced with the yields the venture has as the credit begins.
-    const UpgradeEffects effects = _upgrade_effects();
-    const BigNum factor = _core_factor_with(effects.core_potency);
+    const BigNum factor = core_factor();
     BigNum earned;
     bool returned = false;
-    for (std::size_t index = 0; index < runtimes.size() && index < _config().businesses.size(); ++index) {
-        BusinessRuntime& runtime = runtimes[index];
+    for (std::size_t index = 0; index < state_.runtimes.size() && index < config_.businesses.size(); ++index) {
+        BusinessRuntime& runtime = state_.runtimes[index];
         if (!runtime.has_copies()) continue;
-        const double duration = _cycle_duration_at(index, effects);
+        const double duration = _cycle_duration_at(index, runtime.owned);
         const auto step = Formulas::offline_progress(runtime.progress, static_cast<double>(seconds), duration,
                                                      runtime.has_manager, runtime.running);
         runtime.progress = step.progress;
         runtime.running = step.running;
-        if (step.cycles > 0) earned = earned.add(_grant_cycle_at(index, step.cycles, effects, factor, returned));
+        if (step.cycles > 0) earned = earned.add(_grant_cycle_at(index, step.cycles, factor, returned));
     }
     if (!earned.is_zero()) {
         _add_earnings(earned);
@@ -161,7 +150,7 @@ std::string GameSim::offline_summary(const std::optional<OfflineReport>& report)
             "While you were away for %s, your ventures returned copies to earlier ventures.", away_text));
     }
     if (report->capped) {
-        const double cap = static_cast<double>(_config().economy.offline_cap_seconds);
+        const double cap = static_cast<double>(config_.economy.offline_cap_seconds);
         lines.push_back(fmt::sprintf("Offline earnings are capped at %s.", Formulas::format_duration(cap)));
     }
     std::string summary;

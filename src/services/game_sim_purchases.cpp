@@ -10,9 +10,6 @@ namespace dd {
 
 namespace {
 
-// Below this a balance is dust: a remainder of rounding, never money the player could see.
-constexpr double DUST_LOG10 = -6.0;
-
 bool is_cores(const std::string& currency) { return currency == "cores"; }
 bool is_caps(const std::string& currency) { return currency == "caps" || currency.empty(); }
 
@@ -30,24 +27,25 @@ BigNum copies_left(const BigNum& held, const BigNum& paid) {
 BuyQuote GameSim::quote_buy(const std::string& business_id) const {
     BuyQuote quote;
     quote.venture_id = previous_id(business_id);
-    const BusinessRuntime* runtime = runtimes.find(business_id);
+    const BusinessRuntime* runtime = state_.runtimes.find(business_id);
     if (runtime == nullptr) return quote;
 
     const bool pays_copies = !quote.venture_id.empty();
-    const BigNum base = _unit_cost(business_id);
-    const BigNum copy_unit = pays_copies ? _copy_unit_cost(business_id) : BigNum();
+    const BigNum base = unit_cost(business_id);
+    const BigNum copy_unit = pays_copies ? copy_unit_cost(business_id) : BigNum();
     if (!is_unlocked(business_id)) {
-        quote.reason = "locked";
+        quote.refusal = Refusal::locked;
         quote.cost = base;
         quote.venture_cost = copy_unit;
         return quote;
     }
 
-    const BusinessRuntime* previous = runtimes.find(quote.venture_id);
-    const std::int64_t search = _config().economy.max_buy_search;
-    std::int64_t qty = buy_preset;
-    if (buy_preset < 0) {
-        qty = Formulas::max_flat(base, caps, search);
+    const BusinessRuntime* previous = state_.runtimes.find(quote.venture_id);
+    const std::int64_t search = config_.economy.max_buy_search;
+    const std::int64_t preset = state_.buy_preset;
+    std::int64_t qty = preset;
+    if (preset < 0) {
+        qty = Formulas::max_flat(base, state_.caps, search);
         if (pays_copies) {
             const BigNum held = previous != nullptr ? previous->owned : BigNum();
             qty = std::min(qty, Formulas::max_flat(copy_unit, held, search));
@@ -55,59 +53,49 @@ BuyQuote GameSim::quote_buy(const std::string& business_id) const {
     }
     if (qty <= 0) {
         // Nothing to buy: quote one copy so the card can say what is short for it.
-        quote.reason = "broke";
         quote.cost = base;
         quote.venture_cost = copy_unit;
-        quote.gap = _price_gap(base, quote.venture_id, copy_unit);
+        const Refusal shortfall = _price_gap(base, quote.venture_id, copy_unit);
+        quote.refusal = shortfall == Refusal::none ? Refusal::nothing_to_buy : shortfall;
         return quote;
     }
 
     quote.qty = qty;
     quote.cost = Formulas::flat_cost(base, qty);
     quote.venture_cost = pays_copies ? Formulas::flat_count(copy_unit, qty) : BigNum();
-    quote.gap = _price_gap(quote.cost, quote.venture_id, quote.venture_cost);
-    quote.can = quote.gap.empty();
-    quote.reason = quote.can ? "" : "broke";
+    quote.refusal = _price_gap(quote.cost, quote.venture_id, quote.venture_cost);
     return quote;
 }
 
-std::string GameSim::_price_gap(const std::optional<BigNum>& cost, const std::string& venture_id,
-                                const std::optional<BigNum>& venture_cost) const {
-    const bool caps_short = cost.has_value() && !caps.gte(*cost);
+Refusal GameSim::_price_gap(const std::optional<BigNum>& cost, const std::string& venture_id,
+                            const std::optional<BigNum>& venture_cost) const {
+    const bool caps_short = cost.has_value() && !state_.caps.gte(*cost);
     bool copies_short = false;
     if (!venture_id.empty() && venture_cost.has_value() && !venture_cost->is_zero()) {
-        const BusinessRuntime* previous = runtimes.find(venture_id);
+        const BusinessRuntime* previous = state_.runtimes.find(venture_id);
         copies_short = previous == nullptr || !previous->owned.gte(*venture_cost);
     }
-    if (caps_short && copies_short) return "both";
-    if (caps_short) return "caps";
-    if (copies_short) return "venture";
-    return "";
-}
-
-std::string GameSim::_short_price_notice(const BuyQuote& quote) const {
-    if (quote.gap == "both") {
-        return fmt::sprintf("Not enough %s and %s.", _currency_label("caps"), _currency_label(quote.venture_id));
-    }
-    if (quote.gap == "venture") return fmt::sprintf("Not enough %s.", _currency_label(quote.venture_id));
-    return fmt::sprintf("Not enough %s.", _currency_label("caps"));
+    if (caps_short && copies_short) return Refusal::short_of_caps_and_copies;
+    if (caps_short) return Refusal::short_of_caps;
+    if (copies_short) return Refusal::short_of_copies;
+    return Refusal::none;
 }
 
 bool GameSim::try_buy(const std::string& business_id) {
     const BuyQuote quote = quote_buy(business_id);
-    if (!quote.can) {
-        _play("deny");
-        _notify(quote.reason == "locked" ? "That venture is still locked." : _short_price_notice(quote), "bad");
-        return false;
+    if (!quote.can()) {
+        // A script may name a venture the catalogue lacks: it is turned away as a purchase that cannot be paid.
+        const Refusal refusal = quote.refusal == Refusal::missing ? Refusal::short_of_caps : quote.refusal;
+        return _refuse(refusal, quote.venture_id);
     }
 
     const double before = milestone_multiplier(business_id);
     _pay("caps", quote.cost);
-    if (BusinessRuntime* previous = runtimes.find(quote.venture_id)) {
+    if (BusinessRuntime* previous = state_.runtimes.find(quote.venture_id)) {
         // Spending takes whole copies and never lowers `bought`, which keeps this venture unlocked.
         previous->owned = copies_left(previous->owned, quote.venture_cost);
     }
-    BusinessRuntime& runtime = *runtimes.find(business_id);
+    BusinessRuntime& runtime = *state_.runtimes.find(business_id);
     const BigNum added = BigNum::from_int(quote.qty);
     runtime.owned = runtime.owned.add(added);
     runtime.bought = runtime.bought.add(added);
@@ -118,7 +106,7 @@ bool GameSim::try_buy(const std::string& business_id) {
 
     if (milestone_multiplier(business_id) > before + 0.001) {
         _play("upgrade");
-        _notify("Ownership milestone reached.", "good");
+        _notify("Ownership milestone reached.", NoticeKind::good);
     } else {
         _play("buy");
     }
@@ -128,13 +116,57 @@ bool GameSim::try_buy(const std::string& business_id) {
     return true;
 }
 
+bool GameSim::_refuse(Refusal refusal, const std::string& venture_id) {
+    const std::string text = refusal_text(refusal, venture_id);
+    if (text.empty()) return false;  // nothing to buy or hire: the press is simply ignored
+    // The row already shows a locked venture; a sound on top would only nag.
+    if (refusal != Refusal::venture_locked) _play("deny");
+    _notify(text, NoticeKind::bad);
+    return false;
+}
+
+std::string GameSim::refusal_text(Refusal refusal, const std::string& venture_id) const {
+    switch (refusal) {
+        case Refusal::none:
+        case Refusal::missing:
+        case Refusal::already_owned:
+            return "";
+        case Refusal::locked:
+            return "That venture is still locked.";
+        case Refusal::venture_locked:
+            return "That manager's venture is still locked.";
+        case Refusal::no_copies:
+            return "Own the venture before hiring.";
+        case Refusal::crew_incomplete:
+            return "Hire the full first crew first.";
+        case Refusal::requirements_unmet:
+            return "Requirements are not met.";
+        case Refusal::nothing_to_buy:
+        case Refusal::short_of_caps:
+            return fmt::sprintf("Not enough %s.", currency_label("caps"));
+        case Refusal::short_of_cores:
+            return fmt::sprintf("Not enough %s.", currency_label("cores"));
+        case Refusal::short_of_copies:
+            return fmt::sprintf("Not enough %s.", currency_label(venture_id));
+        case Refusal::short_of_caps_and_copies:
+            return fmt::sprintf("Not enough %s and %s.", currency_label("caps"), currency_label(venture_id));
+    }
+    return "";
+}
+
 bool GameSim::can_pay(const std::string& currency, const std::optional<BigNum>& cost) const {
     return cost.has_value() && _balance(currency).gte(*cost);
 }
 
+Refusal GameSim::_shortage_of(const std::string& currency) const {
+    if (is_cores(currency)) return Refusal::short_of_cores;
+    if (is_caps(currency)) return Refusal::short_of_caps;
+    return Refusal::short_of_copies;  // priced in a venture's copies, which no balance holds
+}
+
 BigNum GameSim::_balance(const std::string& currency) const {
-    if (is_cores(currency)) return cores;
-    if (is_caps(currency)) return caps;
+    if (is_cores(currency)) return state_.cores;
+    if (is_caps(currency)) return state_.caps;
     return BigNum();
 }
 
@@ -146,17 +178,11 @@ void GameSim::_pay(const std::string& currency, const BigNum& cost) {
     }
 }
 
-void GameSim::_spend_caps(const BigNum& cost) { caps = _scrub(caps.sub(cost)); }
+void GameSim::_spend_caps(const BigNum& cost) { state_.caps = Formulas::scrubbed(state_.caps.sub(cost)); }
 
 void GameSim::_spend_cores(const BigNum& cost) {
-    cores = _scrub(cores.sub(cost));
-    cores_spent = cores_spent.add(cost);
-}
-
-BigNum GameSim::_scrub(const std::optional<BigNum>& value) {
-    if (!value.has_value() || value->is_negative()) return BigNum();
-    if (!value->is_zero() && value->log10_value() < DUST_LOG10) return BigNum();
-    return *value;
+    state_.cores = Formulas::scrubbed(state_.cores.sub(cost));
+    state_.cores_spent = state_.cores_spent.add(cost);
 }
 
 }  // namespace dd

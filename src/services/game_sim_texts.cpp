@@ -5,33 +5,33 @@
 
 namespace dd {
 
-std::string GameSim::_currency_label(const std::string& currency) const {
-    const ThemeRecord& theme = _config().theme;
+std::string GameSim::currency_label(const std::string& currency) const {
+    const ThemeRecord& theme = config_.theme;
     if (currency == "cores") return theme.prestige_short;
     if (currency == "caps" || currency.empty()) return theme.currency_short;
-    if (const BusinessRecord* business = _config().business_by_id.get(currency)) return business->name;
+    if (const BusinessRecord* business = config_.business_by_id.get(currency)) return business->name;
     return theme.currency_short;
 }
 
 std::string GameSim::format_caps(const std::optional<BigNum>& amount) const {
-    return fmt::sprintf("%s %s", display_text(amount.value_or(BigNum())), _config().theme.currency_short);
+    return fmt::sprintf("%s %s", display_text(amount.value_or(BigNum())), config_.theme.currency_short);
 }
 
 std::string GameSim::format_cores(const std::optional<BigNum>& amount) const {
-    return fmt::sprintf("%s %s", display_text(amount.value_or(BigNum())), _config().theme.prestige_short);
+    return fmt::sprintf("%s %s", display_text(amount.value_or(BigNum())), config_.theme.prestige_short);
 }
 
 std::string GameSim::format_price(const std::string& currency, const std::optional<BigNum>& amount) const {
     if (currency == "cores") return format_cores(amount);
     if (currency == "caps" || currency.empty()) return format_caps(amount);
-    return fmt::sprintf("%s %s", display_text(amount.value_or(BigNum())), _currency_label(currency));
+    return fmt::sprintf("%s %s", display_text(amount.value_or(BigNum())), currency_label(currency));
 }
 
 std::string GameSim::format_buy_price(const BuyQuote& quote) const {
     const std::string caps_part = format_price("caps", quote.cost);
     const BigNum& copies = quote.venture_cost;
     if (quote.venture_id.empty() || copies.is_zero() || copies.is_negative()) return caps_part;
-    return fmt::sprintf("%s + %s %s", caps_part, display_text(copies), _currency_label(quote.venture_id));
+    return fmt::sprintf("%s + %s %s", caps_part, display_text(copies), currency_label(quote.venture_id));
 }
 
 std::string GameSim::reward_text(const std::string& business_id, const std::optional<BigNum>& amount,
@@ -40,7 +40,7 @@ std::string GameSim::reward_text(const std::string& business_id, const std::opti
     if (pays_caps(business_id)) text = format_caps(amount);
     if (!copies.is_zero() && !copies.is_negative()) {
         if (!text.empty()) text += " + ";
-        text += fmt::sprintf("%s %s", display_text(copies), _currency_label(previous_id(business_id)));
+        text += fmt::sprintf("%s %s", display_text(copies), currency_label(previous_id(business_id)));
     }
     return text.empty() ? "No Caps" : text;
 }

@@ -30,19 +30,19 @@ ImportQuote refused(ImportRefusal refusal, std::string reason) {
 // The record the store would write at this moment, stamped with this moment, so the machine that imports it
 // credits the time in between as an absence.
 std::string GameSim::export_text() const {
-    if (!ready_for_play) return "";
+    if (!state_.ready_for_play) return "";
     SaveRecord data = to_save_data();
-    data.last_active = _clock().unix_seconds();
+    data.last_active = clock_.unix_seconds();
     return wrap_save(SaveCodec::encode(data));
 }
 
 ImportQuote GameSim::quote_import(std::string_view text) const {
-    if (!ready_for_play || !_config().playable)
+    if (!state_.ready_for_play || !config_.playable)
         return refused(ImportRefusal::not_ready, "A save cannot be imported while the game content does not load.");
     const UnwrappedSave unwrapped = unwrap_save(text);
     if (unwrapped.fault != TransferFault::none)
         return refused(refusal_for(unwrapped.fault), std::string(transfer_fault_text(unwrapped.fault)));
-    SaveDecodeResult decoded = SaveCodec::decode(unwrapped.json, _config().business_ids());
+    SaveDecodeResult decoded = SaveCodec::decode(unwrapped.json, config_.business_ids());
     if (!decoded.ok)
         return refused(ImportRefusal::unreadable, "The save in this text cannot be used. " + decoded.error);
     ImportQuote quote;
@@ -58,21 +58,21 @@ bool GameSim::try_import(std::string_view text) {
     std::string refusal = quote.reason;
     // The game being replaced goes to quarantine as it stands now, so an import can be undone by hand.
     if (quote.ok && !save_now()) refusal = "The current game could not be saved, so nothing was imported.";
-    else if (quote.ok && !_saves().quarantine_current("replaced"))
+    else if (quote.ok && !saves_.quarantine_current("replaced"))
         refusal = "The current save could not be set aside, so nothing was imported.";
     if (!refusal.empty()) {
         _play("deny");
-        _notify(refusal, "bad");
+        _notify(refusal, NoticeKind::bad);
         return false;
     }
 
-    _apply_loaded(quote.data);
-    const std::int64_t elapsed = last_active == 0 ? 0 : _clock().unix_seconds() - last_active;
+    load_record(quote.data);
+    const std::int64_t elapsed = state_.last_active == 0 ? 0 : clock_.unix_seconds() - state_.last_active;
     const OfflineReport report = apply_elapsed(elapsed);
-    last_offline_report = report;
+    state_.last_offline_report = report;
     save_now();
     _play("prestige", 0.0);
-    _notify("Save imported. The replaced save was moved to quarantine.", "good");
+    _notify("Save imported. The replaced save was moved to quarantine.", NoticeKind::good);
     state_changed.emit();
     caps_changed.emit();
     if (report.should_popup) offline_ready.emit(report);
@@ -81,8 +81,8 @@ bool GameSim::try_import(std::string_view text) {
 
 void GameSim::_count_play_time(double seconds) {
     if (!(seconds > 0.0)) return;
-    play_time.played_seconds += seconds;
-    play_time.run_seconds += seconds;
+    state_.play_time.played_seconds += seconds;
+    state_.play_time.run_seconds += seconds;
 }
 
 }  // namespace dd

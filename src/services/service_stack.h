@@ -4,6 +4,8 @@
 
 #include "platform/clock.h"
 #include "platform/environment.h"
+#include "platform/file_system.h"
+#include "platform/posix_file_system.h"
 #include "platform/mixer.h"
 #include "services/config_db.h"
 #include "services/game_sim.h"
@@ -18,14 +20,18 @@ struct LoadedConfig : ConfigDatabase {
 };
 
 // The four services in their start order: the catalogue loads, the save store picks its folder, the sound
-// board synthesises, and the game boots last because it reads all three. Members are destroyed in reverse.
+// board synthesises, and the game comes last because it reads all three. Members are destroyed in reverse.
+// The game is built but not started: a caller attaches what listens to it (an EventLog, a screen), then calls
+// game.start().
 struct ServiceStack {
+    // The saves go to the disk unless other files are given, such as a throwaway game's held in memory.
     ServiceStack(const std::filesystem::path& content_root, const Environment& environment, const Clock& clock,
-                 std::unique_ptr<Mixer> mixer, QuitSeam quit = {});
+                 std::unique_ptr<Mixer> mixer, QuitSeam quit = {}, FileSystem* files = nullptr);
     ServiceStack(const ServiceStack&) = delete;
     ServiceStack& operator=(const ServiceStack&) = delete;
 
     LoadedConfig config;
+    PosixFileSystem disk;
     SaveSystem saves;
     std::unique_ptr<Mixer> mixer;
     SoundBoard audio;

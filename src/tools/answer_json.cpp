@@ -54,6 +54,33 @@ Json history_json(const std::vector<SaveHistoryEntry>& history) {
     return list;
 }
 
+// The driver's names for why a purchase is refused and what it is short of.
+const char* buy_reason(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::none:
+            return "";
+        case Refusal::missing:
+            return "missing";
+        case Refusal::locked:
+            return "locked";
+        default:
+            return "broke";
+    }
+}
+
+const char* buy_gap(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::short_of_caps:
+            return "caps";
+        case Refusal::short_of_copies:
+            return "venture";
+        case Refusal::short_of_caps_and_copies:
+            return "both";
+        default:
+            return "";
+    }
+}
+
 }  // namespace
 
 Json amount_json(const std::optional<BigNum>& amount) {
@@ -76,10 +103,10 @@ Json quote_json(const GameSim& game, const BuyQuote& quote) {
     return Json{{"qty", quote.qty},
                 {"cost", amount_json(quote.cost)},
                 {"venture_cost", amount_json(quote.venture_cost)},
-                {"can", quote.can},
-                {"reason", quote.reason},
-                {"gap", quote.gap},
-                {"pay_with", quote.pay_with},
+                {"can", quote.can()},
+                {"reason", buy_reason(quote.refusal)},
+                {"gap", buy_gap(quote.refusal)},
+                {"pay_with", "caps"},
                 {"venture_id", quote.venture_id},
                 {"price_text", game.format_buy_price(quote)}};
 }
@@ -103,42 +130,42 @@ Json venture_json(const GameSim& game, const std::string& id) {
                 {"flat_speed_multiplier", game.flat_speed_multiplier(id)},
                 {"milestone_multiplier", game.milestone_multiplier(id)},
                 {"next_milestone", game.next_milestone(id)},
-                {"unit_cost", amount_json(game._unit_cost(id))},
-                {"copy_unit_cost", amount_json(game._copy_unit_cost(id))},
-                {"discount_percent", game._discount_percent(id)},
+                {"unit_cost", amount_json(game.unit_cost(id))},
+                {"copy_unit_cost", amount_json(game.copy_unit_cost(id))},
+                {"discount_percent", game.discount_percent(id)},
                 {"return_per_copy", game.return_per_copy(id)},
                 {"cycle_return", amount_json(game.cycle_return(id, 1))}};
 }
 
 Json state_json(const GameSim& game) {
-    return Json{{"caps", amount_json(game.caps)},
-                {"lifetime_run", amount_json(game.lifetime_run)},
-                {"lifetime_all", amount_json(game.lifetime_all)},
-                {"best_run", amount_json(game.best_run)},
-                {"cores", amount_json(game.cores)},
-                {"cores_spent", amount_json(game.cores_spent)},
-                {"cores_earned", amount_json(game.cores_earned)},
-                {"prestige_count", game.prestige_count},
-                {"prestige_history", history_json(game.prestige_history)},
-                {"runtimes", runtimes_json(game.runtimes)},
-                {"purchased", id_list(game.purchased)},
-                {"unknown_upgrades", game.unknown_upgrades},
-                {"hired_managers", id_list(game.hired_managers)},
-                {"manager_extras", game.manager_extras},
-                {"business_extras", business_extras_json(game.business_extras)},
-                {"unknown_fields", game.unknown_fields},
-                {"last_active", game.last_active},
-                {"sfx_volume", game.sfx_volume},
-                {"music_volume", game.music_volume},
-                {"buy_preset", game.buy_preset},
-                {"hints_dismissed", game.hints_dismissed},
-                {"simulation_enabled", game.simulation_enabled},
-                {"ready_for_play", game.ready_for_play},
-                {"test_mode", game.test_mode},
-                {"startup_note", game.startup_note},
-                {"last_offline_report", report_json(game.last_offline_report)},
-                {"offline_summary", game.offline_summary(game.last_offline_report)},
-                {"caps_text", game.format_caps(game.caps)},
+    return Json{{"caps", amount_json(game.state().caps)},
+                {"lifetime_run", amount_json(game.state().lifetime_run)},
+                {"lifetime_all", amount_json(game.state().lifetime_all)},
+                {"best_run", amount_json(game.state().best_run)},
+                {"cores", amount_json(game.state().cores)},
+                {"cores_spent", amount_json(game.state().cores_spent)},
+                {"cores_earned", amount_json(game.state().cores_earned)},
+                {"prestige_count", game.state().prestige_count},
+                {"prestige_history", history_json(game.state().prestige_history)},
+                {"runtimes", runtimes_json(game.state().runtimes)},
+                {"purchased", id_list(game.state().purchased)},
+                {"unknown_upgrades", game.state().unknown_upgrades},
+                {"hired_managers", id_list(game.state().hired_managers)},
+                {"manager_extras", game.state().manager_extras},
+                {"business_extras", business_extras_json(game.state().business_extras)},
+                {"unknown_fields", game.state().unknown_fields},
+                {"last_active", game.state().last_active},
+                {"sfx_volume", game.state().sfx_volume},
+                {"music_volume", game.state().music_volume},
+                {"buy_preset", game.state().buy_preset},
+                {"hints_dismissed", game.state().hints_dismissed},
+                {"simulation_enabled", game.state().simulation_enabled},
+                {"ready_for_play", game.state().ready_for_play},
+                {"test_mode", game.state().test_mode},
+                {"startup_note", game.state().startup_note},
+                {"last_offline_report", report_json(game.state().last_offline_report)},
+                {"offline_summary", game.offline_summary(game.state().last_offline_report)},
+                {"caps_text", game.format_caps(game.state().caps)},
                 {"caps_per_second", amount_json(game.caps_per_second())}};
 }
 

@@ -11,7 +11,7 @@ namespace {
 CommandOutcome notation(SimSession& session, const Json& command) {
     GameSim& game = session.game();
     game.set_notation(notation_from_key(text_argument(command, "value")).value_or(Notation::named));
-    return {std::string(notation_key(game.notation))};
+    return {std::string(notation_key(game.state().notation))};
 }
 
 CommandOutcome export_save(SimSession& session, const Json&) { return Json{{"text", session.game().export_text()}}; }
@@ -40,8 +40,8 @@ CommandOutcome import_save(SimSession& session, const Json& command) {
 CommandOutcome stats(SimSession& session, const Json&) {
     const GameSim& game = session.game();
     return Json{{"lines", stats_model::page_texts(stats_model::stats_page(game, 0))},
-                {"played_seconds", game.play_time.played_seconds},
-                {"run_seconds", game.play_time.run_seconds}};
+                {"played_seconds", game.state().play_time.played_seconds},
+                {"run_seconds", game.state().play_time.run_seconds}};
 }
 
 }  // namespace

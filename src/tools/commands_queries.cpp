@@ -25,7 +25,7 @@ CommandOutcome state(SimSession& session, const Json&) { return {state_json(sess
 CommandOutcome display(SimSession& session, const Json& command) {
     const Json* named = given_argument(command, "notation");
     const Notation notation =
-        named ? notation_from_key(named->get_ref<const std::string&>()).value_or(Notation::named) : session.game().notation;
+        named ? notation_from_key(named->get_ref<const std::string&>()).value_or(Notation::named) : session.game().state().notation;
     return {display_in(amount_argument(command, "value"), notation)};
 }
 

@@ -67,7 +67,7 @@ Json entry_json(const PageEntry& entry) {
 
 CommandOutcome page_rows(SimSession& session, const Json& command) {
     Json entries = Json::array();
-    for (const PageEntry& entry : page_model::entries(session.game()._config(), page_argument(command)))
+    for (const PageEntry& entry : page_model::entries(session.game().config(), page_argument(command)))
         entries.push_back(entry_json(entry));
     return {entries};
 }

@@ -7,10 +7,10 @@
 #include <iostream>
 #include <variant>
 
+#include "platform/fresh_data_dir.h"
 #include "tools/arguments.h"
 #include "tools/command_table.h"
 #include "tools/content_root.h"
-#include "tools/fresh_data_dir.h"
 #include "tools/help_text.h"
 #include "tools/interrupt.h"
 #include "tools/sim_session.h"
@@ -71,7 +71,7 @@ std::variant<RunSetup, std::string> setup_from(const ParsedArguments& options) {
     if (const auto data_dir = options.option("--data-dir")) {
         setup.session.data_dir = *data_dir;
     } else {
-        const auto fresh = fresh_data_dir();
+        const auto fresh = fresh_data_dir("dustmarch-sim");
         if (!fresh) return std::string("No temporary data folder could be made; give one with --data-dir.");
         setup.session.data_dir = *fresh;
         setup.remove_data_dir = !options.flags.contains("--keep");

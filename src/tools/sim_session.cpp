@@ -23,37 +23,27 @@ Json error_answer(std::string sentence) { return Json{{"error", std::move(senten
 
 }  // namespace
 
-// The services start in the game's order: catalogue, save store, sound board, game.
+// The services are built in the game's order and the log attached; boot() starts the game.
 SimSession::SimSession(const SessionOptions& options)
-    : clock_(options.now), environment_(driver_environment(options)) {
-    config_ = std::make_unique<ConfigDatabase>(options.content_root);
-    config_->load_all();
-    saves_ = std::make_unique<SaveSystem>(environment_, clock_);
-    sound_ = std::make_unique<SoundBoard>(mixer_, clock_);
-    game_ = std::make_unique<GameSim>(*config_, *saves_, *sound_, clock_, [this] { quit_requested_ = true; });
-
-    game_->notice.connect([this](const std::string& message, const std::string& kind) {
-        notices_.push_back({{"message", message}, {"kind", kind}});
-        signals_.push_back("notice");
-    });
-    game_->state_changed.connect([this] { signals_.push_back("state_changed"); });
-    game_->caps_changed.connect([this] { signals_.push_back("caps_changed"); });
-    game_->offline_ready.connect([this](const OfflineReport& report) {
-        offline_ready_ = report_json(report);
-        signals_.push_back("offline_ready");
-    });
-    mixer_.clear();  // the board's start-up is not a sound the player hears
+    : clock_(options.now),
+      environment_(driver_environment(options)),
+      mixer_(new RecordingMixer),
+      stack_(options.content_root, environment_, clock_, std::unique_ptr<Mixer>(mixer_),
+             [this] { quit_requested_ = true; }),
+      log_(stack_.game, mixer_) {
+    log_.forget();  // the board's start-up is not a sound the player hears
 }
 
 Json SimSession::boot() {
-    game_->start();
+    GameSim& game = stack_.game;
+    game.start();
     Json line{{"event", "boot"},
               {"data_dir", environment_.data_dir.string()},
-              {"save_dir", saves_->directory().string()},
-              {"ready_for_play", game_->ready_for_play},
-              {"simulation_enabled", game_->simulation_enabled},
-              {"test_mode", game_->test_mode},
-              {"startup_note", game_->startup_note}};
+              {"save_dir", stack_.saves.directory().string()},
+              {"ready_for_play", game.state().ready_for_play},
+              {"simulation_enabled", game.state().simulation_enabled},
+              {"test_mode", game.state().test_mode},
+              {"startup_note", game.state().startup_note}};
     _take_events(line);
     return line;
 }
@@ -83,13 +73,16 @@ Json SimSession::_run(const Json& command) {
 }
 
 void SimSession::_take_events(Json& answer) {
-    Json sounds = Json::array();
-    for (const std::string& sound : mixer_.started_on("SFX")) sounds.push_back(sound);
-    mixer_.clear();
-    answer["notices"] = std::exchange(notices_, Json::array());
-    answer["sounds"] = std::move(sounds);
-    answer["signals"] = std::exchange(signals_, Json::array());
-    answer["offline_ready"] = std::exchange(offline_ready_, nullptr);
+    Json notices = Json::array();
+    for (const EventLog::Notice& notice : log_.notices()) {
+        notices.push_back({{"message", notice.message}, {"kind", notice.kind}});
+    }
+    const std::vector<OfflineReport>& reports = log_.offline_reports();
+    answer["notices"] = std::move(notices);
+    answer["sounds"] = log_.sounds();
+    answer["signals"] = log_.signals();
+    answer["offline_ready"] = reports.empty() ? Json(nullptr) : report_json(reports.back());
+    log_.forget();
 }
 
 }  // namespace dd::sim

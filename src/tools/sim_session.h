@@ -10,10 +10,9 @@
 #include "platform/environment.h"
 #include "platform/manual_clock.h"
 #include "platform/recording_mixer.h"
-#include "services/config_db.h"
+#include "services/event_log.h"
 #include "services/game_sim.h"
-#include "services/save_system.h"
-#include "services/sound_board.h"
+#include "services/service_stack.h"
 #include "tools/screen_models.h"
 
 namespace dd::sim {
@@ -40,7 +39,7 @@ public:
     // The game asked the runtime to quit.
     bool quit_requested() const { return quit_requested_; }
 
-    GameSim& game() { return *game_; }
+    GameSim& game() { return stack_.game; }
     ManualClock& clock() { return clock_; }
     ScreenModels& screen() { return screen_; }
 
@@ -51,16 +50,10 @@ private:
 
     ManualClock clock_;
     FixedEnvironment environment_;
-    RecordingMixer mixer_;
-    std::unique_ptr<ConfigDatabase> config_;
-    std::unique_ptr<SaveSystem> saves_;
-    std::unique_ptr<SoundBoard> sound_;
-    std::unique_ptr<GameSim> game_;
+    RecordingMixer* mixer_;  // owned by the stack
+    ServiceStack stack_;
+    EventLog log_;
     ScreenModels screen_{clock_};
-
-    Json notices_ = Json::array();
-    Json signals_ = Json::array();
-    Json offline_ready_ = nullptr;
     bool quit_requested_ = false;
 };
 

@@ -49,7 +49,7 @@ void ActionRow::show_icon(const std::string& path) {
 }
 
 void ActionRow::show_row(const std::string& title, const std::string& body, const std::string& action,
-                         bool enabled) {
+                         bool enabled, const Tint& tint) {
     if (!_button) return;
     set_text(_title, QString::fromStdString(title));
     set_text(_body, QString::fromStdString(body));
@@ -57,12 +57,12 @@ void ActionRow::show_row(const std::string& title, const std::string& body, cons
     if (_button->isEnabled() != enabled) _button->setEnabled(enabled);
     const bool button_visible = !action.empty();
     if (_button->isHidden() == button_visible) _button->setVisible(button_visible);
-    apply_tint(this, palette_, row_model::tint_for(action, enabled));
+    apply_tint(this, palette_, tint);
 }
 
 void ActionRow::show_view(const RowView& view) {
     show_icon(view.icon);
-    show_row(view.title, view.body, view.action, view.enabled);
+    show_row(view.title, view.body, view.action, view.enabled, view.tint);
     set_accessible_name(_button, view.action_name);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/models/palette.h"
+#include "ui/models/tint.h"
 
 class QLabel;
 class QPushButton;
@@ -26,7 +27,8 @@ public:
     void setup(const std::string& id);
     // Loads the portrait only when the path differs from the last one given.
     void show_icon(const std::string& path);
-    void show_row(const std::string& title, const std::string& body, const std::string& action, bool enabled);
+    void show_row(const std::string& title, const std::string& body, const std::string& action, bool enabled,
+                  const Tint& tint);
     // The portrait, then the texts and the button, as a row model decided them.
     void show_view(const RowView& view);
 

@@ -133,7 +133,7 @@ void BusinessCard::_apply_icon(const std::string& path) {
     // The catalogue never changes, so one attempt per path is enough: no file lookups every frame.
     if (_icon->has_image() || path.empty() || path == icon_tried_) return;
     icon_tried_ = path;
-    const QImage image = load_content_image(game_._config(), path, _icon->size() * _icon->devicePixelRatioF());
+    const QImage image = load_content_image(game_.config(), path, _icon->size() * _icon->devicePixelRatioF());
     if (!image.isNull()) _icon->set_image(image);
 }
 

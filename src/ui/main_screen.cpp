@@ -21,7 +21,7 @@
 namespace dd {
 
 MainScreen::MainScreen(GameSim& game, const Clock& clock, QWidget* parent)
-    : QWidget(parent), game_(game), config_(game._config()), clock_(clock), palette_(ThemeBuilder::palette(config_)) {
+    : QWidget(parent), game_(game), config_(game.config()), clock_(clock), palette_(ThemeBuilder::palette(config_)) {
     setAttribute(Qt::WA_StyledBackground);
 }
 
@@ -37,7 +37,7 @@ void MainScreen::start() {
 
     _splash = new SplashOverlay(this, clock_, config_, [this] {
         // Still booting: no usable state yet, nothing to tell the player, and content that can play.
-        return !game_.ready_for_play && game_.startup_note.empty() && config_.playable;
+        return !game_.state().ready_for_play && game_.state().startup_note.empty() && config_.playable;
     });
     connect(_splash, &SplashOverlay::dismissed, this, &MainScreen::_on_splash_dismissed);
 
@@ -48,7 +48,7 @@ void MainScreen::start() {
 
     // The game outlives no screen in the program, but a test may drop the screen first.
     QPointer<MainScreen> self(this);
-    game_.notice.connect([self](const std::string& message, const std::string& kind) {
+    game_.notice.connect([self](const std::string& message, NoticeKind kind) {
         if (self) self->_on_notice(message, kind);
     });
     game_.offline_ready.connect([self](const OfflineReport& report) {
@@ -129,7 +129,7 @@ void MainScreen::_refresh_header() {
 
 void MainScreen::_refresh_presets() {
     for (const auto& [preset, button] : _preset_buttons) {
-        const bool chosen = preset == game_.buy_preset;
+        const bool chosen = preset == game_.state().buy_preset;
         apply_tint(button, palette_, chosen ? SELECTED_PRESET_TINT : OTHER_PRESET_TINT);
         set_chosen(button, chosen);
     }
@@ -141,7 +141,7 @@ void MainScreen::_refresh_ventures() {
 }
 
 void MainScreen::_refresh_hint() {
-    const bool visible = _page == VENTURES && !game_.hints_dismissed && game_.ready_for_play;
+    const bool visible = _page == VENTURES && !game_.state().hints_dismissed && game_.state().ready_for_play;
     // Remembered rather than asked of the widget: a screen not yet shown reports every child as invisible.
     if (hint_shown_ == visible) return;
     hint_shown_ = visible;
@@ -149,15 +149,17 @@ void MainScreen::_refresh_hint() {
 }
 
 void MainScreen::_refresh_error() {
-    const bool broken = !game_.ready_for_play;
+    const bool broken = !game_.state().ready_for_play;
     _error->setVisible(broken);
-    _set_text(_error, broken ? game_.startup_note : std::string());
+    _set_text(_error, broken ? game_.state().startup_note : std::string());
 }
 
 // The sliders follow the game's volumes (a progress reset restores the defaults), so the page never shows a
 // level that is not in force. A slider under the finger is left to the finger.
 void MainScreen::_refresh_sliders() {
-    const std::pair<QSlider*, double> sliders[] = {{_sfx_slider, game_.sfx_volume}, {_music_slider, game_.music_volume}};
+    const GameState& state = game_.state();
+    const std::pair<QSlider*, double> sliders[] = {{_sfx_slider, state.sfx_volume},
+                                                   {_music_slider, state.music_volume}};
     for (const auto& [slider, volume] : sliders) {
         const int value = static_cast<int>(volume * slider->maximum() + 0.5);
         if (slider->isSliderDown() || slider->value() == value) continue;

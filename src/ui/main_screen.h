@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "services/game_records.h"
 #include "ui/models/header_model.h"
 #include "ui/models/page_model.h"
 #include "ui/models/palette.h"
@@ -95,7 +96,7 @@ public:
     void _open_modal(const QString& text, const QString& confirm_label, const QString& cancel_label,
                      std::function<void()> callback, ModalDialog::Confirm kind = ModalDialog::Confirm::plain);
     void _confirm_modal();
-    void _on_notice(const std::string& message, const std::string& kind);
+    void _on_notice(const std::string& message, NoticeKind kind);
     void _on_offline(const OfflineReport& report);
     void _on_splash_dismissed();
     void _ask_prestige();

@@ -308,7 +308,8 @@ QWidget* MainScreen::_slider_block(const QString& label_text, bool sfx) {
     slider->setSingleStep(1);
     slider->setPageStep(1);
     slider->setMinimumHeight(scale::px(72));
-    slider->setValue(static_cast<int>((sfx ? game_.sfx_volume : game_.music_volume) * SLIDER_STEPS + 0.5));
+    const double volume = sfx ? game_.state().sfx_volume : game_.state().music_volume;
+    slider->setValue(static_cast<int>(volume * SLIDER_STEPS + 0.5));
     auto apply = [this, sfx, slider](bool persist) {
         const double value = static_cast<double>(slider->value()) / SLIDER_STEPS;
         if (sfx)

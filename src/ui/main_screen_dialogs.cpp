@@ -20,9 +20,11 @@ void MainScreen::_confirm_modal() {
     if (_modal) _modal->confirm();
 }
 
-void MainScreen::_on_notice(const std::string& message, const std::string& kind) {
+void MainScreen::_on_notice(const std::string& message, NoticeKind kind) {
     if (!_toast) return;
-    const Rgba& colour = kind == "good" ? palette_.good : kind == "bad" ? palette_.danger : palette_.amber;
+    const Rgba& colour = kind == NoticeKind::good  ? palette_.good
+                         : kind == NoticeKind::bad ? palette_.danger
+                                                   : palette_.amber;
     _toast->show_message(QString::fromStdString(message), to_qcolor(colour));
 }
 
@@ -34,9 +36,9 @@ void MainScreen::_on_offline(const OfflineReport& report) {
 
 void MainScreen::_on_splash_dismissed() {
     _splash = nullptr;
-    if (game_.startup_note.empty()) return;
-    _open_modal(QString::fromStdString(game_.startup_note), "Continue", QString(),
-                [this] { game_.startup_note.clear(); });
+    if (game_.state().startup_note.empty()) return;
+    _open_modal(QString::fromStdString(game_.state().startup_note), "Continue", QString(),
+                [this] { game_.acknowledge_startup_note(); });
 }
 
 void MainScreen::_ask_prestige() {

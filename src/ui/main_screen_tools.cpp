@@ -60,19 +60,19 @@ void MainScreen::_build_stats_page() {
 
 void MainScreen::_refresh_tools() {
     if (!_tools) return;
-    _tools->show_notation(game_.notation);
+    _tools->show_notation(game_.state().notation);
     _stats->show_view(stats_model::stats_page(game_, utc_offset()));
 }
 
 void MainScreen::_export_save(bool to_file) {
     const std::string text = game_.export_text();
     if (text.empty()) {
-        _on_notice("There is no game to export.", "bad");
+        _on_notice("There is no game to export.", NoticeKind::bad);
         return;
     }
     if (!to_file) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-        _on_notice("The save was copied to the clipboard.", "good");
+        _on_notice("The save was copied to the clipboard.", NoticeKind::good);
         return;
     }
     const QString path = choose_file_ ? choose_file_(true) : choose_with_dialog(this, true);
@@ -82,7 +82,7 @@ void MainScreen::_export_save(bool to_file) {
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     const std::string where = QDir::toNativeSeparators(path).toStdString();
     _on_notice(written ? "The save was written to " + where + "." : "The save could not be written to " + where + ".",
-               written ? "good" : "bad");
+               written ? NoticeKind::good : NoticeKind::bad);
 }
 
 void MainScreen::_ask_import(bool from_file) {
@@ -92,7 +92,7 @@ void MainScreen::_ask_import(bool from_file) {
         if (path.isEmpty()) return;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            _on_notice("The file " + QDir::toNativeSeparators(path).toStdString() + " could not be read.", "bad");
+            _on_notice("The file " + QDir::toNativeSeparators(path).toStdString() + " could not be read.", NoticeKind::bad);
             return;
         }
         text = QString::fromUtf8(file.read(MAX_IMPORT_BYTES));

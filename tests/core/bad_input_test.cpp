@@ -7,9 +7,20 @@
 
 #include "core/big_num.h"
 #include "core/formulas.h"
+#include "services/content_milestones.h"
+#include "core/save_json.h"
+#include "services/content_values.h"
 
 namespace dd {
 namespace {
+
+// The formulas read the ladders the content reader builds from a milestones file's two lists.
+double milestone_multiplier_of(const BigNum& owned, const Json& thresholds, const Json& multipliers) {
+    return Formulas::milestone_multiplier(owned, read_milestone_ladder(thresholds, multipliers));
+}
+std::int64_t next_milestone_of(const BigNum& owned, const Json& thresholds) {
+    return Formulas::next_milestone_threshold(owned, read_milestone_ladder(thresholds, Json::array()));
+}
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double INF = std::numeric_limits<double>::infinity();
@@ -59,11 +70,11 @@ TEST(BadInputTest, EveryBigNumOperationStaysSound) {
         EXPECT_TRUE(sound(a.floored()));
         EXPECT_TRUE(sound(a.negated()));
         EXPECT_FALSE(a.to_display().empty());
-        const std::optional<BigNum> back = BigNum::from_save(a.to_dict());
+        const std::optional<BigNum> back = save_json::amount(save_json::amount_json(a));
         if (!a.is_negative()) {
             EXPECT_TRUE(back && back->cmp(a) == 0);
         }
-        EXPECT_TRUE(sound(BigNum::from_count(BigNum::save_count(a))));
+        EXPECT_TRUE(sound(save_json::count(save_json::count_json(a))));
     }
     for (const double f : FLOATS) {
         EXPECT_TRUE(sound(BigNum::from_log10(f)));
@@ -81,15 +92,15 @@ TEST(BadInputTest, ReadersRefuseOrSaturate) {
         Json{{"m", 1.0}, {"e", 18446744073709551615ULL}}, Json::array({Json::object()}), Json(),
     };
     for (const Json& input : inputs) {
-        for (const auto& value : {BigNum::from_config(input), BigNum::from_save(input)}) {
+        for (const auto& value : {content_amount(input), save_json::amount(input)}) {
             if (value) {
                 EXPECT_TRUE(sound(*value)) << input.dump();
             }
         }
-        EXPECT_TRUE(sound(BigNum::from_count(input))) << input.dump();
+        EXPECT_TRUE(sound(save_json::count(input))) << input.dump();
     }
-    EXPECT_FALSE(BigNum::from_config(Json(NaN)));
-    EXPECT_FALSE(BigNum::from_save(Json{{"m", 9.0}, {"e", INF}}));
+    EXPECT_FALSE(content_amount(Json(NaN)));
+    EXPECT_FALSE(save_json::amount(Json{{"m", 9.0}, {"e", INF}}));
 }
 
 TEST(BadInputTest, FormulasGiveNeutralResults) {
@@ -120,9 +131,9 @@ TEST(BadInputTest, FormulasGiveNeutralResults) {
                 EXPECT_TRUE(qty >= 0 && (cap < 1 || qty <= cap));
             }
         }
-        const double multiplier = Formulas::milestone_multiplier(a, thresholds, multipliers);
+        const double multiplier = milestone_multiplier_of(a, thresholds, multipliers);
         EXPECT_FALSE(std::isnan(multiplier));
-        Formulas::next_milestone_threshold(a, thresholds);
+        next_milestone_of(a, thresholds);
     }
     for (const double f : FLOATS) EXPECT_FALSE(Formulas::format_duration(f).empty());
 }

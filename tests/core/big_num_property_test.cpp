@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/big_num.h"
+#include "core/save_json.h"
 
 namespace dd {
 namespace {
@@ -25,11 +26,11 @@ TEST(BigNumPropertyTest, CurrencyRecordRoundTripsThroughTheSaveText) {
     std::mt19937_64 rng(20261230);
     for (int i = 0; i < SAMPLES; ++i) {
         const BigNum x = random_value(rng, -5, 3000);
-        const Json text_read = Json::parse(x.to_dict().dump(), nullptr, false);
-        const std::optional<BigNum> back = BigNum::from_save(text_read);
-        ASSERT_TRUE(back) << x.to_dict().dump();
-        ASSERT_EQ(back->m(), x.m()) << x.to_dict().dump();
-        ASSERT_EQ(back->e(), x.e()) << x.to_dict().dump();
+        const Json text_read = Json::parse(save_json::amount_json(x).dump(), nullptr, false);
+        const std::optional<BigNum> back = save_json::amount(text_read);
+        ASSERT_TRUE(back) << save_json::amount_json(x).dump();
+        ASSERT_EQ(back->m(), x.m()) << save_json::amount_json(x).dump();
+        ASSERT_EQ(back->e(), x.e()) << save_json::amount_json(x).dump();
     }
 }
 
@@ -40,18 +41,18 @@ TEST(BigNumPropertyTest, SavedCountsStayWholeAndExactBelow1e15) {
     for (int i = 0; i < SAMPLES; ++i) {
         const auto n = static_cast<std::int64_t>(std::pow(10.0, digits(rng)));
         const BigNum held = BigNum::from_int(n);
-        const Json saved = BigNum::save_count(held);
+        const Json saved = save_json::count_json(held);
         ASSERT_TRUE(saved.is_number_integer()) << n;
         // A whole count is held as itself, even just below a power of ten.
         ASSERT_EQ(saved.get<std::int64_t>(), n);
         // Saved again after loading, the count does not drift.
-        ASSERT_EQ(BigNum::save_count(BigNum::from_count(saved)), saved);
+        ASSERT_EQ(save_json::count_json(save_json::count(saved)), saved);
     }
-    EXPECT_EQ(BigNum::save_count(BigNum::from_int(173587338073268)), 173587338073268);
-    EXPECT_EQ(BigNum::save_count(BigNum::from_int(999999949999999)), 999999949999999);
-    EXPECT_EQ(BigNum::save_count(BigNum::from_int(99999999)), 99999999);
+    EXPECT_EQ(save_json::count_json(BigNum::from_int(173587338073268)), 173587338073268);
+    EXPECT_EQ(save_json::count_json(BigNum::from_int(999999949999999)), 999999949999999);
+    EXPECT_EQ(save_json::count_json(BigNum::from_int(99999999)), 99999999);
     // A count that carries the rounding of the log step is still saved whole.
-    EXPECT_EQ(BigNum::save_count(BigNum::from_float(123456789012.0)), 123456789012);
+    EXPECT_EQ(save_json::count_json(BigNum::from_float(123456789012.0)), 123456789012);
 }
 
 TEST(BigNumPropertyTest, NamedAmountsHoldExactlyOneLineBreak) {

@@ -1,4 +1,6 @@
 #include "core/big_num.h"
+#include "core/save_json.h"
+#include "services/content_values.h"
 
 #include <gtest/gtest.h>
 
@@ -128,30 +130,30 @@ TEST(BigNumTest, FromConfig) {
         {Json(), {}},
     };
     for (const Case& c : cases) {
-        const std::optional<BigNum> got = BigNum::from_config(c.input);
+        const std::optional<BigNum> got = content_amount(c.input);
         ASSERT_EQ(got.has_value(), c.want.has_value()) << c.input.dump();
         if (c.want) {
             EXPECT_TRUE(got->eq_approx(num(*c.want))) << c.input.dump();
         }
     }
     // A text reads as the float it names: beyond the float range it is infinite and refused, below it 0.
-    EXPECT_FALSE(BigNum::from_config("1e400"));
-    EXPECT_FALSE(BigNum::from_config(" -1e400 "));
-    EXPECT_TRUE(BigNum::from_config("1e-400")->is_zero());
-    EXPECT_EQ(BigNum::from_config("-1e-400")->to_display(), "0");
+    EXPECT_FALSE(content_amount("1e400"));
+    EXPECT_FALSE(content_amount(" -1e400 "));
+    EXPECT_TRUE(content_amount("1e-400")->is_zero());
+    EXPECT_EQ(content_amount("-1e-400")->to_display(), "0");
 }
 
 TEST(BigNumTest, CurrencyRecord) {
-    EXPECT_TRUE(BigNum::from_save(num(123456).to_dict())->eq_approx(num(123456)));
-    EXPECT_TRUE(BigNum::from_save(Json{{"m", 42}, {"e", 1}})->matches_int(420));
-    EXPECT_TRUE(BigNum::from_save(Json{{"m", 0}, {"e", 5}})->is_zero());
-    EXPECT_EQ(BigNum::from_save(Json{{"m", 2.0}, {"e", 3.9}})->e(), 3);
-    EXPECT_FALSE(BigNum::from_save(Json{{"m", -1}, {"e", 2}}));
-    EXPECT_FALSE(BigNum::from_save(Json{{"m", NaN}, {"e", 2}}));
-    EXPECT_FALSE(BigNum::from_save(Json{{"m", 1}}));
-    EXPECT_FALSE(BigNum::from_save(Json{{"m", "1"}, {"e", 2}}));
-    EXPECT_FALSE(BigNum::from_save(Json::array({1, 2})));
-    EXPECT_EQ(BigNum::from_save(Json{{"m", 1}, {"e", 1e300}})->e(), BigNum::EXPONENT_LIMIT);
+    EXPECT_TRUE(save_json::amount(save_json::amount_json(num(123456)))->eq_approx(num(123456)));
+    EXPECT_TRUE(save_json::amount(Json{{"m", 42}, {"e", 1}})->matches_int(420));
+    EXPECT_TRUE(save_json::amount(Json{{"m", 0}, {"e", 5}})->is_zero());
+    EXPECT_EQ(save_json::amount(Json{{"m", 2.0}, {"e", 3.9}})->e(), 3);
+    EXPECT_FALSE(save_json::amount(Json{{"m", -1}, {"e", 2}}));
+    EXPECT_FALSE(save_json::amount(Json{{"m", NaN}, {"e", 2}}));
+    EXPECT_FALSE(save_json::amount(Json{{"m", 1}}));
+    EXPECT_FALSE(save_json::amount(Json{{"m", "1"}, {"e", 2}}));
+    EXPECT_FALSE(save_json::amount(Json::array({1, 2})));
+    EXPECT_EQ(save_json::amount(Json{{"m", 1}, {"e", 1e300}})->e(), BigNum::EXPONENT_LIMIT);
 }
 
 TEST(BigNumTest, CountForm) {
@@ -169,16 +171,16 @@ TEST(BigNumTest, CountForm) {
         {std::nullopt, 0},
         {num(1e15), Json{{"m", 1.0}, {"e", 15}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(BigNum::save_count(c.value), c.want) << c.want.dump();
-    EXPECT_TRUE(BigNum::from_count(Json{{"m", 1.0}, {"e", 15}}).eq_approx(num(1e15)));
+    for (const Case& c : cases) EXPECT_EQ(save_json::count_json(c.value), c.want) << c.want.dump();
+    EXPECT_TRUE(save_json::count(Json{{"m", 1.0}, {"e", 15}}).eq_approx(num(1e15)));
     const BigNum huge(1.0, 40);
-    EXPECT_TRUE(BigNum::from_count(BigNum::save_count(huge)).eq_approx(huge));
-    EXPECT_TRUE(BigNum::from_count(Json("7")).is_zero());
-    EXPECT_TRUE(BigNum::from_count(Json(7.0)).matches_int(7));
-    EXPECT_TRUE(BigNum::from_count(Json(-3.0)).is_zero());
-    EXPECT_TRUE(BigNum::from_count(Json(-3)).is_zero());
-    EXPECT_TRUE(BigNum::from_count(Json(12)).matches_int(12));
-    EXPECT_TRUE(BigNum::from_count(Json{{"m", -1}, {"e", 2}}).is_zero());
+    EXPECT_TRUE(save_json::count(save_json::count_json(huge)).eq_approx(huge));
+    EXPECT_TRUE(save_json::count(Json("7")).is_zero());
+    EXPECT_TRUE(save_json::count(Json(7.0)).matches_int(7));
+    EXPECT_TRUE(save_json::count(Json(-3.0)).is_zero());
+    EXPECT_TRUE(save_json::count(Json(-3)).is_zero());
+    EXPECT_TRUE(save_json::count(Json(12)).matches_int(12));
+    EXPECT_TRUE(save_json::count(Json{{"m", -1}, {"e", 2}}).is_zero());
 }
 
 TEST(BigNumTest, Display) {

@@ -6,8 +6,19 @@
 #include <limits>
 #include <vector>
 
+#include "services/content_milestones.h"
+#include "core/save_json.h"
+
 namespace dd {
 namespace {
+
+// The formulas read the ladders the content reader builds from a milestones file's two lists.
+double milestone_multiplier_of(const BigNum& owned, const Json& thresholds, const Json& multipliers) {
+    return Formulas::milestone_multiplier(owned, read_milestone_ladder(thresholds, multipliers));
+}
+std::int64_t next_milestone_of(const BigNum& owned, const Json& thresholds) {
+    return Formulas::next_milestone_threshold(owned, read_milestone_ladder(thresholds, Json::array()));
+}
 
 BigNum num(double value) { return BigNum::from_float(value); }
 BigNum count(std::int64_t value) { return BigNum::from_int(value); }
@@ -82,7 +93,7 @@ TEST(FormulasTest, CopyPricesAreExactWholeCounts) {
         {count(60), 0, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BigNum::save_count(Formulas::flat_count(c.base, c.qty)), c.want) << c.qty;
+        EXPECT_EQ(save_json::count_json(Formulas::flat_count(c.base, c.qty)), c.want) << c.qty;
     }
     // Past 2^53, and for a discounted fraction, the price is an amount like any other.
     EXPECT_TRUE(Formulas::flat_count(count(2), 9'007'199'254'740'992).eq_approx(num(1.8014398509481984e16)));
@@ -131,27 +142,27 @@ TEST(FormulasTest, CyclePayout) {
 TEST(FormulasTest, Milestones) {
     const Json two = Json::array({25, 50});
     const Json doubles = Json::array({2, 2});
-    EXPECT_EQ(Formulas::milestone_multiplier(count(24), two, doubles), 1.0);
-    EXPECT_EQ(Formulas::milestone_multiplier(count(25), two, doubles), 2.0);
-    EXPECT_EQ(Formulas::milestone_multiplier(count(50), two, doubles), 4.0);
+    EXPECT_EQ(milestone_multiplier_of(count(24), two, doubles), 1.0);
+    EXPECT_EQ(milestone_multiplier_of(count(25), two, doubles), 2.0);
+    EXPECT_EQ(milestone_multiplier_of(count(50), two, doubles), 4.0);
     // A threshold after an unmet one never counts, even if it is lower.
-    EXPECT_EQ(Formulas::milestone_multiplier(count(60), Json::array({25, 100, 50}), Json::array({2, 2, 2})), 2.0);
+    EXPECT_EQ(milestone_multiplier_of(count(60), Json::array({25, 100, 50}), Json::array({2, 2, 2})), 2.0);
     // Only as many pairs as the shorter list; entries that are no numbers change nothing.
-    EXPECT_EQ(Formulas::milestone_multiplier(count(1000), Json::array({25, 50, 100}), Json::array({3})), 3.0);
-    EXPECT_EQ(Formulas::milestone_multiplier(count(100), Json::array({25, "x", 50}), Json::array({2, 5, "y"})), 2.0);
-    EXPECT_EQ(Formulas::milestone_multiplier(count(100), Json(), Json::object()), 1.0);
+    EXPECT_EQ(milestone_multiplier_of(count(1000), Json::array({25, 50, 100}), Json::array({3})), 3.0);
+    EXPECT_EQ(milestone_multiplier_of(count(100), Json::array({25, "x", 50}), Json::array({2, 5, "y"})), 2.0);
+    EXPECT_EQ(milestone_multiplier_of(count(100), Json(), Json::object()), 1.0);
     // Thresholds are truncated to whole numbers.
-    EXPECT_EQ(Formulas::milestone_multiplier(count(25), Json::array({25.9}), Json::array({2})), 2.0);
+    EXPECT_EQ(milestone_multiplier_of(count(25), Json::array({25.9}), Json::array({2})), 2.0);
     // Counts read with logarithm rounding still reach their threshold.
-    EXPECT_EQ(Formulas::milestone_multiplier(num(60), Json::array({60}), Json::array({2})), 2.0);
+    EXPECT_EQ(milestone_multiplier_of(num(60), Json::array({60}), Json::array({2})), 2.0);
 
     const Json ladder = Json::array({25, 50, 100});
-    EXPECT_EQ(Formulas::next_milestone_threshold(count(25), ladder), 50);
-    EXPECT_EQ(Formulas::next_milestone_threshold(count(0), ladder), 25);
-    EXPECT_EQ(Formulas::next_milestone_threshold(count(100), ladder), -1);
-    EXPECT_EQ(Formulas::next_milestone_threshold(count(5), Json::array({"x", 1e30})),
+    EXPECT_EQ(next_milestone_of(count(25), ladder), 50);
+    EXPECT_EQ(next_milestone_of(count(0), ladder), 25);
+    EXPECT_EQ(next_milestone_of(count(100), ladder), -1);
+    EXPECT_EQ(next_milestone_of(count(5), Json::array({"x", 1e30})),
               9200000000000000000);
-    EXPECT_EQ(Formulas::next_milestone_threshold(count(5), Json("25")), -1);
+    EXPECT_EQ(next_milestone_of(count(5), Json("25")), -1);
 }
 
 TEST(FormulasTest, PrestigeGain) {

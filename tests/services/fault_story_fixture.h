@@ -8,10 +8,12 @@ namespace dd::testing {
 class FaultStoryTest : public GameTest {
 protected:
     static void hire_scrap_foreman(GameWorld& w) {
-        BusinessRuntime& scrap = *w.game.runtimes.find("scrap");
-        scrap.owned = scrap.bought = BigNum::from_int(1);
-        scrap.has_manager = scrap.running = true;
-        w.game.hired_managers.insert("boss_scrap");
+        edit_as_record(w.game, [](SaveRecord& r) {
+            SaveBusiness& scrap = venture_entry(r, "scrap");
+            scrap.owned = scrap.bought = BigNum::from_int(1);
+            scrap.has_manager = scrap.running = true;
+            r.managers.push_back("boss_scrap");
+        });
     }
     // Frames of one second each, the given clock moving with them.
     static void play(GameWorld& w, ManualClock& on, int seconds) {

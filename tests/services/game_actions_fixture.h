@@ -42,12 +42,14 @@ protected:
     }
     // Gives a venture copies as if they had been bought this run.
     void own(const std::string& business_id, std::int64_t copies) {
-        venture(business_id).owned = BigNum::from_int(copies);
-        venture(business_id).bought = BigNum::from_int(copies);
+        set_up([&](SaveRecord& r) {
+            venture_entry(r, business_id).owned = BigNum::from_int(copies);
+            venture_entry(r, business_id).bought = BigNum::from_int(copies);
+        });
     }
 
-    const std::vector<Notice>& notices() const { return world->notices; }
-    const std::vector<std::string>& signals() const { return world->signals; }
+    const std::vector<Notice>& notices() const { return world->notices(); }
+    std::vector<std::string> signals() const { return world->signals(); }
     std::vector<std::string> sounds() const { return world->sounds(); }
 };
 

@@ -46,28 +46,28 @@ TEST_F(GameFaultStoryTest, AJumpingClockChangesNothingButTheCreditOfAnAbsence) {
         clock.jump_wall(c.jump);
         play(w, clock, 20);  // the autosave on the way stamps the jumped time
         reference.game.apply_elapsed(c.credited);
-        EXPECT_TRUE(w.game.caps.eq_approx(reference.game.caps));
+        EXPECT_TRUE(w.game.state().caps.eq_approx(reference.game.state().caps));
         const std::size_t reports = c.credited > 0 ? 1u : 0u;
-        EXPECT_EQ(w.offline_reports.size(), reports);
+        EXPECT_EQ(w.offline_reports().size(), reports);
 
         w.game.on_lifecycle(LifecycleEvent::app_paused);
         clock.jump_wall(c.jump);
         w.game.on_lifecycle(LifecycleEvent::app_resumed);
-        ASSERT_TRUE(w.game.last_offline_report.has_value());
-        EXPECT_EQ(w.game.last_offline_report->raw_elapsed, c.jump);
-        EXPECT_EQ(w.game.last_offline_report->elapsed, c.credited);
-        EXPECT_TRUE(w.game.last_offline_report->clock_issue);
-        EXPECT_EQ(w.offline_reports.size(), reports + 1);
+        ASSERT_TRUE(w.game.state().last_offline_report.has_value());
+        EXPECT_EQ(w.game.state().last_offline_report->raw_elapsed, c.jump);
+        EXPECT_EQ(w.game.state().last_offline_report->elapsed, c.credited);
+        EXPECT_TRUE(w.game.state().last_offline_report->clock_issue);
+        EXPECT_EQ(w.offline_reports().size(), reports + 1);
         reference.game.apply_elapsed(c.credited);
-        EXPECT_TRUE(w.game.caps.eq_approx(reference.game.caps));
+        EXPECT_TRUE(w.game.state().caps.eq_approx(reference.game.state().caps));
 
         // The save taken on return carries everything to the next boot.
-        const BigNum caps = w.game.caps;
+        const BigNum caps = w.game.state().caps;
         world.reset();
         world = std::make_unique<GameWorld>(game_content("basic"), data_dir / "jumping", clock, false);
         world->game.start();
-        EXPECT_TRUE(world->game.caps.eq_approx(caps));
-        EXPECT_EQ(world->game.startup_note, "");
+        EXPECT_TRUE(world->game.state().caps.eq_approx(caps));
+        EXPECT_EQ(world->game.state().startup_note, "");
     }
 }
 
@@ -86,21 +86,21 @@ TEST_F(GameFaultStoryTest, ContentThatVanishesAfterStartNeitherStopsPlayNorCosts
     w.game.on_lifecycle(LifecycleEvent::window_focus_gained);
     w.game.on_lifecycle(LifecycleEvent::close_requested);
     EXPECT_EQ(w.quits, 1);
-    const BigNum caps = w.game.caps;
+    const BigNum caps = w.game.state().caps;
     const std::string saved = read_file("save.json");
 
     // Started again without content: nothing is playable, and the save is left exactly as it was.
     GameWorld& without = boot(root);
-    EXPECT_FALSE(without.game.ready_for_play);
-    EXPECT_NE(without.game.startup_note.find("Missing file data/businesses.json."), std::string::npos);
+    EXPECT_FALSE(without.game.state().ready_for_play);
+    EXPECT_NE(without.game.state().startup_note.find("Missing file data/businesses.json."), std::string::npos);
     without.game.on_lifecycle(LifecycleEvent::close_requested);
     EXPECT_EQ(read_file("save.json"), saved);
     EXPECT_TRUE(without.saves.list_quarantine().empty());
 
     fs::copy(game_content("basic"), root, fs::copy_options::recursive);
     GameWorld& back = boot(root);
-    EXPECT_TRUE(back.game.ready_for_play);
-    EXPECT_TRUE(back.game.caps.eq_approx(caps));
+    EXPECT_TRUE(back.game.state().ready_for_play);
+    EXPECT_TRUE(back.game.state().caps.eq_approx(caps));
 }
 
 }  // namespace

@@ -15,10 +15,10 @@
 #include "platform/environment.h"
 #include "platform/manual_clock.h"
 #include "platform/recording_mixer.h"
-#include "services/config_db.h"
+#include "services/event_log.h"
 #include "services/game_sim.h"
-#include "services/save_system.h"
-#include "services/sound_board.h"
+#include "services/record_edit.h"
+#include "services/service_stack.h"
 
 namespace dd::testing {
 
@@ -28,49 +28,33 @@ inline std::filesystem::path game_content(const std::string& name) {
 
 inline std::filesystem::path shipped_content() { return std::filesystem::path(DD_SOURCE_DIR); }
 
-struct Notice {
-    std::string message;
-    std::string kind;
-    bool operator==(const Notice&) const = default;
-};
+using Notice = EventLog::Notice;
 
-// The four services and what they sent out. Built in the start order; the game's start hook is left to the test.
+// The four services and what they sent out, built in the start order with a log attached; the game's start hook
+// is left to the test.
 class GameWorld {
 public:
     GameWorld(const std::filesystem::path& content_root, const std::filesystem::path& data_dir, ManualClock& clock,
               bool isolated)
         : environment_(make_environment(data_dir, isolated)),
-          config(content_root),
-          saves(catalogue_then_environment(), clock),
-          sound(mixer, clock),
-          game(config, saves, sound, clock, [this] { ++quits; }) {
-        game.notice.connect([this](const std::string& message, const std::string& kind) {
-            notices.push_back({message, kind});
-        });
-        game.state_changed.connect([this] { signals.emplace_back("state_changed"); });
-        game.caps_changed.connect([this] { signals.emplace_back("caps_changed"); });
-        game.offline_ready.connect([this](const OfflineReport& report) {
-            signals.emplace_back("offline_ready");
-            offline_reports.push_back(report);
-        });
-    }
+          mixer_(new RecordingMixer),
+          stack_(content_root, environment_, clock, std::unique_ptr<Mixer>(mixer_), [this] { ++quits; }),
+          log_(stack_.game, mixer_) {}
 
-    // The effect sounds the board accepted since the last forget().
-    std::vector<std::string> sounds() const { return mixer.started_on("SFX"); }
-    // Starts a fresh record of what the game sends out.
-    void forget() {
-        notices.clear();
-        signals.clear();
-        offline_reports.clear();
-        mixer.clear();
+    const std::vector<Notice>& notices() const { return log_.notices(); }
+    // The signals besides the notices, which the tests check on their own.
+    std::vector<std::string> signals() const {
+        std::vector<std::string> names;
+        for (const std::string& name : log_.signals()) {
+            if (name != "notice") names.push_back(name);
+        }
+        return names;
     }
+    const std::vector<OfflineReport>& offline_reports() const { return log_.offline_reports(); }
+    std::vector<std::string> sounds() const { return log_.sounds(); }
+    void forget() { log_.forget(); }
 
 private:
-    // The catalogue loads before the save store starts, as in the program.
-    const FixedEnvironment& catalogue_then_environment() {
-        config.load_all();
-        return environment_;
-    }
     static FixedEnvironment make_environment(const std::filesystem::path& data_dir, bool isolated) {
         FixedEnvironment environment;
         environment.data_dir = data_dir;
@@ -79,17 +63,15 @@ private:
     }
 
     FixedEnvironment environment_;
+    RecordingMixer* mixer_;  // owned by the stack
+    ServiceStack stack_;
+    EventLog log_;
 
 public:
-    ConfigDatabase config;
-    SaveSystem saves;
-    RecordingMixer mixer;
-    SoundBoard sound;
-    GameSim game;
-
-    std::vector<Notice> notices;
-    std::vector<std::string> signals;
-    std::vector<OfflineReport> offline_reports;
+    ConfigDatabase& config = stack_.config;
+    SaveSystem& saves = stack_.saves;
+    SoundBoard& sound = stack_.audio;
+    GameSim& game = stack_.game;
     int quits = 0;
 };
 
@@ -126,7 +108,12 @@ protected:
     }
 
     GameSim& game() { return world->game; }
-    BusinessRuntime& venture(const std::string& id) { return *world->game.runtimes.find(id); }
+    const BusinessRuntime& venture(const std::string& id) { return *world->game.state().runtimes.find(id); }
+    // Sets up a state the way a save holding it would: the game's own record, changed, loaded back.
+    template <typename Change>
+    void set_up(Change&& change) {
+        edit_as_record(game(), std::forward<Change>(change));
+    }
 
     std::string read_file(const std::string& name) const {
         std::ifstream in(data_dir / name, std::ios::binary);

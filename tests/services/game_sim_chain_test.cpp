@@ -12,8 +12,19 @@ protected:
     void SetUp() override { boot(); }
 
     void own(const std::string& id, double copies) {
-        venture(id).owned = BigNum::from_float(copies);
-        venture(id).bought = BigNum::from_float(copies);
+        set_up([&](SaveRecord& r) {
+            SaveBusiness& entry = venture_entry(r, id);
+            entry.owned = entry.bought = BigNum::from_float(copies);
+        });
+    }
+    // An upgrade in the bought list of the state, paid for by nobody.
+    void buy_free(const std::string& id) {
+        set_up([&](SaveRecord& r) { r.upgrades.push_back(id); });
+    }
+    // The game gathers what it derives from the catalogue (prices, effects, the core factor) as it takes a state,
+    // so a test that edits the catalogue under a running game has it take its state again.
+    void catalogue_edited() {
+        set_up([](SaveRecord&) {});
     }
     ManagerRecord& clerk(const std::string& id) {
         for (ManagerRecord& manager : world->config.managers) {
@@ -36,17 +47,19 @@ TEST_F(GameChainTest, BoughtCopiesKeepTheNextVentureUnlocked) {
 
     own("scrap", 1);
     EXPECT_TRUE(game().is_unlocked("water"));
-    venture("scrap").owned = BigNum();  // spent on a water stand; bought remembers
+    // Spent on a water stand; bought remembers.
+    set_up([](SaveRecord& r) { venture_entry(r, "scrap").owned = BigNum(); });
     EXPECT_TRUE(game().is_unlocked("water"));
     EXPECT_EQ(game().unlock_reason("water"), "");
 
     EXPECT_EQ(game().unlock_reason("mill"), "Own 25 Water Stand to unlock.");
-    venture("water").owned = BigNum::from_int(25);  // returned copies unlock as well
+    // Returned copies unlock as well.
+    set_up([](SaveRecord& r) { venture_entry(r, "water").owned = BigNum::from_int(25); });
     EXPECT_TRUE(game().is_unlocked("mill"));
 }
 
 TEST_F(GameChainTest, IdsOutsideTheChainGetNeutralAnswers) {
-    game().purchased.insert("global_revenue_1");
+    buy_free("global_revenue_1");
     GameSim& g = game();
     EXPECT_FALSE(g.is_unlocked("nowhere"));
     EXPECT_EQ(g.unlock_reason("nowhere"), "");
@@ -63,7 +76,7 @@ TEST_F(GameChainTest, IdsOutsideTheChainGetNeutralAnswers) {
     EXPECT_EQ(g.next_milestone("nowhere"), -1);
     EXPECT_EQ(g.return_per_copy("nowhere"), 0);
     EXPECT_TRUE(g.cycle_return("nowhere", 3).is_zero());
-    EXPECT_EQ(g._discount_percent("nowhere"), 0);
+    EXPECT_EQ(g.discount_percent("nowhere"), 0);
 }
 
 TEST_F(GameChainTest, MilestonesFollowTheCopiesHeldAndTheOverrides) {
@@ -89,40 +102,40 @@ TEST_F(GameChainTest, MilestonesFollowTheCopiesHeldAndTheOverrides) {
 TEST_F(GameChainTest, UpgradesMultiplyTheirOwnVentureOrAll) {
     own("scrap", 25);
     own("water", 25);
-    game().purchased.insert("scrap_revenue_1");
+    buy_free("scrap_revenue_1");
     EXPECT_DOUBLE_EQ(game().flat_revenue_multiplier("scrap"), 4.0);
     EXPECT_DOUBLE_EQ(game().flat_revenue_multiplier("water"), 2.0);
 
     EXPECT_DOUBLE_EQ(game().cycle_duration("scrap"), 0.6);
-    game().purchased.insert("scrap_speed_1");
+    buy_free("scrap_speed_1");
     EXPECT_DOUBLE_EQ(game().cycle_duration("scrap"), 0.3);
-    game().purchased.insert("global_speed_1");
+    buy_free("global_speed_1");
     EXPECT_DOUBLE_EQ(game().flat_speed_multiplier("scrap"), 4.0);
     EXPECT_DOUBLE_EQ(game().cycle_duration("water"), 1.5);
 
     EXPECT_DOUBLE_EQ(game().core_potency(), 1.0);
-    game().purchased.insert("core_potency_1");
+    buy_free("core_potency_1");
     EXPECT_DOUBLE_EQ(game().core_potency(), 2.0);
     EXPECT_TRUE(game().core_factor().matches_int(1));  // no cores held
-    game().cores = BigNum::from_int(5);
+    set_up([](SaveRecord& r) { r.cores = BigNum::from_int(5); });
     EXPECT_TRUE(game().core_factor().eq_approx(BigNum::from_float(1.2)));
-    game().purchased.insert("seed_fund");
+    buy_free("seed_fund");
     EXPECT_DOUBLE_EQ(game().starting_caps_multiplier(), 10.0);
 }
 
 TEST_F(GameChainTest, PricesStayFlatAndOnlyTheHiredClerkCutsThem) {
     own("scrap", 999);
-    EXPECT_TRUE(game()._unit_cost("scrap").matches_int(4));
-    EXPECT_TRUE(game()._copy_unit_cost("water").matches_int(60));
-    EXPECT_TRUE(game()._copy_unit_cost("network").matches_int(400));
+    EXPECT_TRUE(game().unit_cost("scrap").matches_int(4));
+    EXPECT_TRUE(game().copy_unit_cost("water").matches_int(60));
+    EXPECT_TRUE(game().copy_unit_cost("network").matches_int(400));
 
-    game().hired_managers = {"clerk_scrap", "clerk_water", "clerk_network"};
-    EXPECT_TRUE(game()._unit_cost("scrap").eq_approx(BigNum::from_float(3.8)));
-    EXPECT_TRUE(game()._unit_cost("water").matches_int(57));
-    EXPECT_EQ(game()._unit_cost("water").cmp(BigNum::from_int(57)), 0);
-    EXPECT_TRUE(game()._copy_unit_cost("water").matches_int(57));
-    EXPECT_TRUE(game()._copy_unit_cost("network").matches_int(380));
-    EXPECT_TRUE(game()._unit_cost("mill").matches_int(1000));  // no clerk of its own
+    set_up([](SaveRecord& r) { r.managers = {"clerk_scrap", "clerk_water", "clerk_network"}; });
+    EXPECT_TRUE(game().unit_cost("scrap").eq_approx(BigNum::from_float(3.8)));
+    EXPECT_TRUE(game().unit_cost("water").matches_int(57));
+    EXPECT_EQ(game().unit_cost("water").cmp(BigNum::from_int(57)), 0);
+    EXPECT_TRUE(game().copy_unit_cost("water").matches_int(57));
+    EXPECT_TRUE(game().copy_unit_cost("network").matches_int(380));
+    EXPECT_TRUE(game().unit_cost("mill").matches_int(1000));  // no clerk of its own
 }
 
 TEST_F(GameChainTest, DiscountPercentRoundsAndStaysBelowAHundred) {
@@ -132,16 +145,17 @@ TEST_F(GameChainTest, DiscountPercentRoundsAndStaysBelowAHundred) {
         double price_of_four;
     };
     const std::vector<Case> cases = {{0.05, 5, 3.8}, {0.999, 99, 0.04}, {0.004, 0, 4.0}, {0.125, 13, 3.48}};
-    game().hired_managers.insert("clerk_scrap");
+    set_up([](SaveRecord& r) { r.managers = {"clerk_scrap"}; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.discount);
         clerk("clerk_scrap").discount = c.discount;
-        EXPECT_EQ(game()._discount_percent("scrap"), c.percent);
-        EXPECT_TRUE(game()._unit_cost("scrap").eq_approx(BigNum::from_float(c.price_of_four)));
+        catalogue_edited();
+        EXPECT_EQ(game().discount_percent("scrap"), c.percent);
+        EXPECT_TRUE(game().unit_cost("scrap").eq_approx(BigNum::from_float(c.price_of_four)));
     }
-    EXPECT_TRUE(game()._discounted(std::nullopt, "scrap").is_zero());
+    EXPECT_TRUE(game().discounted(std::nullopt, "scrap").is_zero());
     // Past the whole-number path the discount still applies.
-    EXPECT_TRUE(game()._discounted(BigNum(4.0, 30), "scrap").eq_approx(BigNum(3.48, 30)));
+    EXPECT_TRUE(game().discounted(BigNum(4.0, 30), "scrap").eq_approx(BigNum(3.48, 30)));
 }
 
 TEST_F(GameChainTest, CopyCostRaisesToWholeCopies) {
@@ -164,23 +178,27 @@ TEST_F(GameChainTest, ReturnsFollowTheCopyPriceAndTheClerk) {
     EXPECT_EQ(game().return_per_copy("scrap"), 0);
     EXPECT_EQ(game().return_per_copy("water"), 15);
     EXPECT_EQ(game().return_per_copy("network"), 100);
-    game().hired_managers = {"clerk_water", "clerk_network"};
+    set_up([](SaveRecord& r) { r.managers = {"clerk_water", "clerk_network"}; });
     EXPECT_EQ(game().return_per_copy("network"), 95);
     EXPECT_EQ(game().return_per_copy("water"), 15);  // 14.25 raised
     world->config.economy.previous_return_ratio = 0.0;
+    catalogue_edited();
     EXPECT_EQ(game().return_per_copy("network"), 0);
 }
 
 TEST_F(GameChainTest, CycleReturnMultipliesAndNeverFloorsToNothing) {
     own("water", 10);
-    game().cores = BigNum::from_int(5);
-    game().purchased.insert("water_revenue_1");
-    game().purchased.insert("core_potency_1");
+    set_up([](SaveRecord& r) {
+        r.cores = BigNum::from_int(5);
+        r.upgrades = {"water_revenue_1", "core_potency_1"};
+    });
     world->config.economy.core_bonus_per_core = 0.01;  // factor 1 + 5 x 0.01 x 2 = 1.1
+    catalogue_edited();
     EXPECT_TRUE(game().cycle_return("water", 2).matches_int(660));  // floor(15 x 2 x 1.1) = 33 each
     EXPECT_TRUE(game().cycle_return("water", 0).is_zero());
 
     upgrade("water_revenue_1").effects[0].multiplier = 0.05;  // 15 x 0.05 x 1.1 floors to 0
+    catalogue_edited();
     EXPECT_TRUE(game().cycle_return("water", 1).matches_int(150));
 }
 
@@ -195,8 +213,10 @@ TEST_F(GameChainTest, HugeCountsStayPositiveAndLarge) {
     EXPECT_FALSE(payout.is_zero());
     EXPECT_GT(payout.e(), 30);
 
-    own("scrap", 1e300);
-    venture("scrap").owned = venture("scrap").owned.mul(BigNum(1.0, 300));
+    set_up([](SaveRecord& r) {
+        SaveBusiness& scrap = venture_entry(r, "scrap");
+        scrap.owned = scrap.bought = BigNum(1.0, 600);
+    });
     EXPECT_GT(game().caps_per_second().e(), 590);
 }
 

@@ -22,27 +22,30 @@ class PrestigeTest : public ActionsTest {
 protected:
     // A run worth one core (a lifetime of 1e12 caps) with something of every kind that a reset clears or keeps.
     void play_a_rich_run() {
-        game().caps = BigNum::from_float(1e6);
-        game().lifetime_run = BigNum::from_float(1e12);
-        game().lifetime_all = BigNum::from_float(5e12);
-        game().best_run = BigNum::from_float(2e12);
-        game().cores = BigNum::from_int(7);
-        game().cores_spent = BigNum::from_int(3);
-        game().cores_earned = BigNum::from_int(10);
-        game().prestige_count = 1;
-        game().prestige_history.push_back(SaveHistoryEntry{START_UNIX, BigNum::from_int(10), BigNum::from_float(1e13)});
+        set_up([&](SaveRecord& r) {
+            r.caps = BigNum::from_float(1e6);
+            r.lifetime_run = BigNum::from_float(1e12);
+            r.lifetime_all = BigNum::from_float(5e12);
+            r.best_run = BigNum::from_float(2e12);
+            r.cores = BigNum::from_int(7);
+            r.cores_spent = BigNum::from_int(3);
+            r.cores_earned = BigNum::from_int(10);
+            r.prestige_count = 1;
+            r.prestige_history.push_back(SaveHistoryEntry{START_UNIX, BigNum::from_int(10), BigNum::from_float(1e13)});
+        });
         own("scrap_yard", 30);
         own("water_stand", 5);
-        venture("water_stand").has_manager = true;
-        venture("water_stand").running = true;
-        venture("water_stand").progress = 2.5;
-        game().hired_managers = {"mgr_water_stand", "mgr_scrap_yard_clerk"};
-        game().purchased = {"scrap_yard_revenue_1", "seed_fund"};
-        game().unknown_upgrades = {"retired_upgrade"};
-        game().manager_extras = {"retired_manager"};
-        game().buy_preset = 100;
-        game().sfx_volume = 0.4;
-        game().hints_dismissed = true;
+        set_up([&](SaveRecord& r) {
+            venture_entry(r, "water_stand").has_manager = true;
+            venture_entry(r, "water_stand").running = true;
+            venture_entry(r, "water_stand").progress = 2.5;
+            r.managers = {"mgr_water_stand", "mgr_scrap_yard_clerk"};
+            r.upgrades = {"scrap_yard_revenue_1", "seed_fund", "retired_upgrade"};
+            r.manager_extras = {"retired_manager"};
+            r.settings.buy_preset = 100;
+            r.settings.sfx = 0.4;
+            r.settings.hints_dismissed = true;
+        });
     }
 
     std::string snapshot() const { return SaveCodec::encode(world->game.to_save_data()); }
@@ -64,20 +67,22 @@ TEST_F(PrestigeTest, PreviewClaimsWholeCoresFromTheRunLifetime) {
     };
     for (const Case& c : {Case{1e11, 0, false}, Case{1e12, 1, true}, Case{3.5e12, 3, true}}) {
         SCOPED_TRACE(c.lifetime);
-        game().lifetime_run = BigNum::from_float(c.lifetime);
+        set_up([&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(c.lifetime); });
         const PrestigePreview preview = game().prestige_preview();
         EXPECT_TRUE(is_amount(preview.gain, c.gain));
         EXPECT_EQ(preview.can, c.can);
     }
 
-    game().lifetime_run = BigNum();
+    set_up([&](SaveRecord& r) { r.lifetime_run = BigNum(); });
     EXPECT_TRUE(is_amount(game().prestige_preview().current_factor, 1));
     EXPECT_TRUE(is_amount(game().prestige_preview().future_factor, 1));
 
     // 5 cores at potency 2 now; 10 cores at potency 1 after the reset: 1 + 0.2 either way.
-    game().cores = BigNum::from_int(5);
-    game().lifetime_run = BigNum::from_float(5e12);
-    game().purchased = {"seed_fund", "core_potency_1"};
+    set_up([&](SaveRecord& r) {
+        r.cores = BigNum::from_int(5);
+        r.lifetime_run = BigNum::from_float(5e12);
+        r.upgrades = {"seed_fund", "core_potency_1"};
+    });
     const PrestigePreview preview = game().prestige_preview();
     EXPECT_TRUE(is_amount(preview.gain, 5));
     EXPECT_TRUE(is_amount(preview.current_factor, 1.2));
@@ -94,35 +99,35 @@ TEST_F(PrestigeTest, ResetClearsTheRunAndKeepsCoresHistoryAndSettings) {
     EXPECT_THAT(notices(), ElementsAre(Notice{"Reset complete. 1 Cores gained.", "good"}));
     EXPECT_THAT(signals(), ElementsAre("state_changed", "caps_changed"));
 
-    EXPECT_TRUE(is_amount(game().cores, 8));
-    EXPECT_TRUE(is_amount(game().cores_earned, 11));
-    EXPECT_TRUE(is_amount(game().cores_spent, 3));
-    EXPECT_EQ(game().prestige_count, 2);
-    ASSERT_THAT(game().prestige_history, SizeIs(2));
-    EXPECT_EQ(game().prestige_history.back().unix, now);
-    EXPECT_TRUE(is_amount(game().prestige_history.back().gained, 1));
-    EXPECT_TRUE(is_amount(game().prestige_history.back().lifetime, 1e12));
+    EXPECT_TRUE(is_amount(game().state().cores, 8));
+    EXPECT_TRUE(is_amount(game().state().cores_earned, 11));
+    EXPECT_TRUE(is_amount(game().state().cores_spent, 3));
+    EXPECT_EQ(game().state().prestige_count, 2);
+    ASSERT_THAT(game().state().prestige_history, SizeIs(2));
+    EXPECT_EQ(game().state().prestige_history.back().unix, now);
+    EXPECT_TRUE(is_amount(game().state().prestige_history.back().gained, 1));
+    EXPECT_TRUE(is_amount(game().state().prestige_history.back().lifetime, 1e12));
 
-    EXPECT_TRUE(is_amount(game().caps, 40));  // the seed fund of the closed run multiplies the new one's caps
-    EXPECT_TRUE(game().lifetime_run.is_zero());
-    EXPECT_TRUE(is_amount(game().lifetime_all, 5e12));
-    EXPECT_TRUE(is_amount(game().best_run, 2e12));
-    for (const BusinessRuntime& runtime : game().runtimes) {
+    EXPECT_TRUE(is_amount(game().state().caps, 40));  // the seed fund of the closed run multiplies the new one's caps
+    EXPECT_TRUE(game().state().lifetime_run.is_zero());
+    EXPECT_TRUE(is_amount(game().state().lifetime_all, 5e12));
+    EXPECT_TRUE(is_amount(game().state().best_run, 2e12));
+    for (const BusinessRuntime& runtime : game().state().runtimes) {
         SCOPED_TRACE(runtime.id);
         EXPECT_TRUE(runtime.owned.is_zero());
         EXPECT_TRUE(runtime.bought.is_zero());
         EXPECT_FALSE(runtime.running || runtime.has_manager);
         EXPECT_EQ(runtime.progress, 0.0);
     }
-    EXPECT_THAT(game().hired_managers, IsEmpty());
-    EXPECT_THAT(game().purchased, IsEmpty());
-    EXPECT_THAT(game().unknown_upgrades, ElementsAre("retired_upgrade"));
-    EXPECT_THAT(game().manager_extras, ElementsAre("retired_manager"));
+    EXPECT_THAT(game().state().hired_managers, IsEmpty());
+    EXPECT_THAT(game().state().purchased, IsEmpty());
+    EXPECT_THAT(game().state().unknown_upgrades, ElementsAre("retired_upgrade"));
+    EXPECT_THAT(game().state().manager_extras, ElementsAre("retired_manager"));
     EXPECT_FALSE(game().is_unlocked("water_stand"));
-    EXPECT_TRUE(is_amount(game()._unit_cost("scrap_yard"), 4));
-    EXPECT_EQ(game().buy_preset, 100);
-    EXPECT_EQ(game().sfx_volume, 0.4);
-    EXPECT_TRUE(game().hints_dismissed);
+    EXPECT_TRUE(is_amount(game().unit_cost("scrap_yard"), 4));
+    EXPECT_EQ(game().state().buy_preset, 100);
+    EXPECT_EQ(game().state().sfx_volume, 0.4);
+    EXPECT_TRUE(game().state().hints_dismissed);
 
     const SaveDecodeResult saved = SaveCodec::decode(read_file("save.json"), {});
     ASSERT_TRUE(saved.ok) << saved.error;
@@ -131,12 +136,12 @@ TEST_F(PrestigeTest, ResetClearsTheRunAndKeepsCoresHistoryAndSettings) {
 
     settle();
     EXPECT_TRUE(game().try_buy_upgrade("seed_fund"));
-    EXPECT_TRUE(is_amount(game().cores, 5));
+    EXPECT_TRUE(is_amount(game().state().cores, 5));
 }
 
 TEST_F(PrestigeTest, SecondResetWithoutNewEarningsIsRefusedSilently) {
     new_game(shipped_content());
-    game().lifetime_run = BigNum::from_float(1e12);
+    set_up([&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(1e12); });
     ASSERT_TRUE(game().commit_prestige());
     settle();
     const std::string before = snapshot();
@@ -151,13 +156,13 @@ TEST_F(PrestigeTest, SecondResetWithoutNewEarningsIsRefusedSilently) {
 TEST_F(PrestigeTest, HistoryKeepsOnlyTheNewestResets) {
     new_game(shipped_content());  // keeps 20 entries
     for (int reset = 1; reset <= 21; ++reset) {
-        game().lifetime_run = BigNum::from_float(1e12 * reset);
+        set_up([&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(1e12 * reset); });
         ASSERT_TRUE(game().commit_prestige());
     }
-    ASSERT_THAT(game().prestige_history, SizeIs(20));
-    EXPECT_TRUE(is_amount(game().prestige_history.front().lifetime, 2e12));
-    EXPECT_TRUE(is_amount(game().prestige_history.back().lifetime, 21e12));
-    EXPECT_EQ(game().prestige_count, 21);
+    ASSERT_THAT(game().state().prestige_history, SizeIs(20));
+    EXPECT_TRUE(is_amount(game().state().prestige_history.front().lifetime, 2e12));
+    EXPECT_TRUE(is_amount(game().state().prestige_history.back().lifetime, 21e12));
+    EXPECT_EQ(game().state().prestige_count, 21);
 }
 
 TEST_F(PrestigeTest, ResetThatCannotBeSavedIsRolledBackWhole) {
@@ -173,7 +178,7 @@ TEST_F(PrestigeTest, ResetThatCannotBeSavedIsRolledBackWhole) {
     EXPECT_THAT(sounds(), IsEmpty());
     EXPECT_THAT(signals(), ElementsAre("state_changed"));
     EXPECT_TRUE(venture("water_stand").has_manager);
-    EXPECT_TRUE(game().ready_for_play);
+    EXPECT_TRUE(game().state().ready_for_play);
 }
 
 TEST_F(PrestigeTest, ManualResetQuarantinesTheSaveAndStartsAfresh) {
@@ -189,10 +194,10 @@ TEST_F(PrestigeTest, ManualResetQuarantinesTheSaveAndStartsAfresh) {
     EXPECT_THAT(signals(), Contains("state_changed"));
     EXPECT_THAT(world->saves.list_quarantine(),
                 UnorderedElementsAre(EndsWith("_manual_reset_save.json"), EndsWith("_manual_reset_save.json.bak")));
-    EXPECT_TRUE(game().cores.is_zero());
-    EXPECT_THAT(game().prestige_history, IsEmpty());
-    EXPECT_EQ(game().buy_preset, 1);
-    EXPECT_EQ(game().sfx_volume, 0.7);
+    EXPECT_TRUE(game().state().cores.is_zero());
+    EXPECT_THAT(game().state().prestige_history, IsEmpty());
+    EXPECT_EQ(game().state().buy_preset, 1);
+    EXPECT_EQ(game().state().sfx_volume, 0.7);
     const SaveDecodeResult saved = SaveCodec::decode(read_file("save.json"), {});
     ASSERT_TRUE(saved.ok) << saved.error;
     EXPECT_TRUE(is_amount(saved.data.caps, 4));

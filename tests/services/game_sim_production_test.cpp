@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/formulas.h"
 #include "game_fixture.h"
 
@@ -11,33 +13,41 @@ protected:
     void SetUp() override {
         boot();
         clock.advance(1.0);  // past the sound board's first cooldowns
-        game().caps = BigNum();
+        set_up([&](SaveRecord& r) { r.caps = BigNum(); });
         world->forget();
     }
 
     // A venture holding copies, its gate opened by copies bought of the one before it.
-    BusinessRuntime& holding(const std::string& id, std::int64_t copies, bool foreman = false) {
+    void holding(const std::string& id, std::int64_t copies, bool foreman = false,
+                 std::optional<double> progress = std::nullopt) {
         const std::string previous = game().previous_id(id);
-        if (!previous.empty() && venture(previous).bought.is_zero()) venture(previous).bought = BigNum::from_int(25);
-        BusinessRuntime& runtime = venture(id);
-        runtime.owned = runtime.bought = BigNum::from_int(copies);
-        runtime.has_manager = foreman;
-        runtime.running = foreman;
-        return runtime;
+        set_up([&](SaveRecord& r) {
+            if (!previous.empty() && venture_entry(r, previous).bought.is_zero()) {
+                venture_entry(r, previous).bought = BigNum::from_int(25);
+            }
+            SaveBusiness& entry = venture_entry(r, id);
+            entry.owned = entry.bought = BigNum::from_int(copies);
+            entry.has_manager = foreman;
+            entry.running = foreman;
+            if (progress) entry.progress = *progress;
+        });
     }
 };
 
 TEST_F(GameProductionTest, AFrameCreditsAtMostOneSecond) {
     holding("scrap", 1, true);
     game().frame(5.0);
-    EXPECT_TRUE(game().caps.matches_int(1));  // one 0.6 s cycle fits into the one second credited
+    EXPECT_TRUE(game().state().caps.matches_int(1));  // one 0.6 s cycle fits into the one second credited
     EXPECT_NEAR(venture("scrap").progress, 0.4, 1e-9);
     game().frame(0.0);
     EXPECT_NEAR(venture("scrap").progress, 0.4, 1e-9);
     EXPECT_EQ(world->sounds(), std::vector<std::string>{"collect"});
-    EXPECT_EQ(world->signals, std::vector<std::string>{"caps_changed"});
+    EXPECT_EQ(world->signals(), std::vector<std::string>{"caps_changed"});
 
-    game().simulation_enabled = false;
+    // An isolated game holds the same state, but its simulation is off: frames move nothing.
+    const SaveRecord running = game().to_save_data();
+    boot(game_content("basic"), true);
+    game().load_record(running);
     game().frame(0.5);
     EXPECT_NEAR(venture("scrap").progress, 0.4, 1e-9);
 }
@@ -45,31 +55,31 @@ TEST_F(GameProductionTest, AFrameCreditsAtMostOneSecond) {
 TEST_F(GameProductionTest, AManualCycleRunsOnceAndStops) {
     holding("scrap", 1);
     ASSERT_TRUE(game().try_start("scrap"));
-    EXPECT_EQ(world->signals, std::vector<std::string>{"state_changed"});
+    EXPECT_EQ(world->signals(), std::vector<std::string>{"state_changed"});
     game().tick(0.6);
-    EXPECT_TRUE(game().caps.matches_int(1));
-    EXPECT_TRUE(game().lifetime_run.matches_int(1));
-    EXPECT_TRUE(game().best_run.matches_int(1));
+    EXPECT_TRUE(game().state().caps.matches_int(1));
+    EXPECT_TRUE(game().state().lifetime_run.matches_int(1));
+    EXPECT_TRUE(game().state().best_run.matches_int(1));
     EXPECT_FALSE(venture("scrap").running);
     EXPECT_DOUBLE_EQ(venture("scrap").progress, 0.0);
     EXPECT_TRUE(venture("scrap").owned.matches_int(1));
     game().tick(0.6);
-    EXPECT_TRUE(game().caps.matches_int(1));
+    EXPECT_TRUE(game().state().caps.matches_int(1));
     EXPECT_EQ(world->sounds(), (std::vector<std::string>{"click", "collect"}));
 }
 
 TEST_F(GameProductionTest, ReturnedCopiesAreNotPurchases) {
     holding("water", 1);
-    venture("scrap").owned = BigNum();
+    set_up([&](SaveRecord& r) { venture_entry(r, "scrap").owned = BigNum(); });
     ASSERT_TRUE(game().try_start("water"));
     game().tick(3.0);
     EXPECT_TRUE(venture("scrap").owned.matches_int(15));
     EXPECT_TRUE(venture("scrap").bought.matches_int(25));
     EXPECT_TRUE(venture("water").owned.matches_int(1));
-    EXPECT_TRUE(game()._unit_cost("scrap").matches_int(4));
-    EXPECT_TRUE(game().caps.is_zero());  // a middle venture pays no caps
+    EXPECT_TRUE(game().unit_cost("scrap").matches_int(4));
+    EXPECT_TRUE(game().state().caps.is_zero());  // a middle venture pays no caps
     EXPECT_EQ(world->sounds(), (std::vector<std::string>{"click", "collect"}));
-    EXPECT_EQ(world->signals, std::vector<std::string>{"state_changed"});
+    EXPECT_EQ(world->signals(), std::vector<std::string>{"state_changed"});
 }
 
 TEST_F(GameProductionTest, TheLastVenturePaysAndReturns) {
@@ -77,7 +87,7 @@ TEST_F(GameProductionTest, TheLastVenturePaysAndReturns) {
     const BigNum mill_bought = venture("mill").bought;
     ASSERT_TRUE(game().try_start("network"));
     game().tick(10.0);
-    EXPECT_TRUE(game().caps.matches_int(10000));
+    EXPECT_TRUE(game().state().caps.matches_int(10000));
     EXPECT_TRUE(venture("mill").owned.matches_int(200));
     EXPECT_TRUE(venture("mill").bought.eq_approx(mill_bought));
 }
@@ -85,17 +95,19 @@ TEST_F(GameProductionTest, TheLastVenturePaysAndReturns) {
 TEST_F(GameProductionTest, AForemanKeepsRunning) {
     holding("scrap", 1, true);
     game().tick(2.0);
-    EXPECT_TRUE(game().caps.matches_int(3));
+    EXPECT_TRUE(game().state().caps.matches_int(3));
     EXPECT_TRUE(venture("scrap").running);
     EXPECT_NEAR(venture("scrap").progress, 0.2, 1e-9);
 }
 
 TEST_F(GameProductionTest, RefusedStartsAreSilent) {
     auto set = [this](const std::string& id, std::int64_t copies, bool running, bool foreman) {
-        BusinessRuntime& runtime = venture(id);
-        runtime.owned = runtime.bought = BigNum::from_int(copies);
-        runtime.running = running;
-        runtime.has_manager = foreman;
+        set_up([&](SaveRecord& r) {
+            SaveBusiness& entry = venture_entry(r, id);
+            entry.owned = entry.bought = BigNum::from_int(copies);
+            entry.running = running;
+            entry.has_manager = foreman;
+        });
     };
     set("scrap", 1, true, false);   // already running
     set("water", 2, true, true);    // a foreman runs it
@@ -106,8 +118,8 @@ TEST_F(GameProductionTest, RefusedStartsAreSilent) {
         EXPECT_FALSE(game().try_start(id));
     }
     EXPECT_TRUE(world->sounds().empty());
-    EXPECT_TRUE(world->signals.empty());
-    EXPECT_TRUE(world->notices.empty());
+    EXPECT_TRUE(world->signals().empty());
+    EXPECT_TRUE(world->notices().empty());
 }
 
 class OfflineTest : public GameProductionTest {};
@@ -129,13 +141,13 @@ TEST_F(OfflineTest, AbsencesAreClampedAndReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game().caps = BigNum();
-        holding("scrap", 1, true).progress = 0.0;
+        set_up([&](SaveRecord& r) { r.caps = BigNum(); });
+        holding("scrap", 1, true, 0.0);
         const OfflineReport report = game().apply_elapsed(c.seconds);
         EXPECT_EQ(report.raw_elapsed, c.seconds);
         EXPECT_EQ(report.elapsed, c.credited);
         EXPECT_TRUE(report.earned.matches_int(c.caps));
-        EXPECT_TRUE(game().caps.matches_int(c.caps));
+        EXPECT_TRUE(game().state().caps.matches_int(c.caps));
         EXPECT_EQ(report.capped, c.capped);
         EXPECT_EQ(report.clock_issue, c.clock_issue);
         EXPECT_TRUE(report.should_popup);
@@ -160,11 +172,11 @@ TEST_F(OfflineTest, SummariesSayWhatHappened) {
     EXPECT_EQ(Formulas::format_duration(100000), "27.8h");
     EXPECT_EQ(game().offline_summary(game().apply_elapsed(400000000)).rfind(too_long + "\n", 0), 0u);
 
-    venture("scrap").progress = 0.0;
+    set_up([&](SaveRecord& r) { venture_entry(r, "scrap").progress = 0.0; });
     holding("water", 1, true);
     EXPECT_EQ(game().offline_summary(game().apply_elapsed(30)),
               "While you were away for 30s, your ventures earned 50 Caps and returned copies to earlier ventures.");
-    venture("scrap").owned = BigNum();
+    set_up([&](SaveRecord& r) { venture_entry(r, "scrap").owned = BigNum(); });
     const OfflineReport only_returns = game().apply_elapsed(30);
     EXPECT_TRUE(only_returns.returned);
     EXPECT_EQ(game().offline_summary(only_returns),
@@ -175,7 +187,7 @@ TEST_F(OfflineTest, EachKindOfVentureTakesTheAbsenceItsOwnWay) {
     holding("scrap", 2);  // held, never started
     OfflineReport report = game().apply_elapsed(600);
     EXPECT_TRUE(report.earned.is_zero());
-    EXPECT_TRUE(game().caps.is_zero());
+    EXPECT_TRUE(game().state().caps.is_zero());
     EXPECT_FALSE(report.should_popup);
 
     ASSERT_TRUE(game().try_start("scrap"));
@@ -184,9 +196,11 @@ TEST_F(OfflineTest, EachKindOfVentureTakesTheAbsenceItsOwnWay) {
     EXPECT_FALSE(venture("scrap").running);
     EXPECT_TRUE(venture("scrap").owned.matches_int(2));
 
-    holding("scrap", 2, true).progress = 0.3;
-    venture("scrap").running = false;  // a foreman's venture ends running, even if it was stopped
-    game().caps = BigNum();
+    holding("scrap", 2, true, 0.3);
+    set_up([&](SaveRecord& r) {
+        venture_entry(r, "scrap").running = false;  // a foreman's venture ends running, even if it was stopped
+        r.caps = BigNum();
+    });
     report = game().apply_elapsed(60);
     EXPECT_TRUE(report.earned.matches_int(200));  // floor(60.3 / 0.6) = 100 cycles of 2 caps
     EXPECT_TRUE(venture("scrap").running);
@@ -196,7 +210,7 @@ TEST_F(OfflineTest, EachKindOfVentureTakesTheAbsenceItsOwnWay) {
 TEST_F(OfflineTest, ShortAbsencesStayQuietUnlessTheClockIsWrong) {
     holding("scrap", 1, true);
     EXPECT_FALSE(game().apply_elapsed(10).should_popup);
-    venture("scrap").owned = BigNum();
+    set_up([&](SaveRecord& r) { venture_entry(r, "scrap").owned = BigNum(); });
     const OfflineReport report = game().apply_elapsed(-1);
     EXPECT_TRUE(report.earned.is_zero());
     EXPECT_TRUE(report.should_popup);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/formulas.h"
 #include "services/game_actions_fixture.h"
+#include "core/save_json.h"
 
 namespace dd::testing {
 namespace {
@@ -18,10 +20,10 @@ using BuyTest = ActionsTest;
 
 TEST_F(BuyTest, NewGameBuysItsOneScrapYardOnlyWithTheMaximum) {
     new_game(shipped_content());
-    game().buy_preset = 10;
+    set_up([&](SaveRecord& r) { r.settings.buy_preset = 10; });
 
     EXPECT_FALSE(game().try_buy("scrap_yard"));
-    EXPECT_TRUE(is_amount(game().caps, 4));
+    EXPECT_TRUE(is_amount(game().state().caps, 4));
     EXPECT_TRUE(venture("scrap_yard").owned.is_zero());
     EXPECT_THAT(sounds(), ElementsAre("deny"));
     EXPECT_THAT(notices(), ElementsAre(Notice{"Not enough Caps.", "bad"}));
@@ -29,15 +31,15 @@ TEST_F(BuyTest, NewGameBuysItsOneScrapYardOnlyWithTheMaximum) {
     EXPECT_FALSE(exists("save.json"));
 
     settle();
-    game().buy_preset = -1;
+    set_up([&](SaveRecord& r) { r.settings.buy_preset = -1; });
     const BuyQuote quote = game().quote_buy("scrap_yard");
     EXPECT_EQ(quote.qty, 1);
-    EXPECT_TRUE(quote.can);
+    EXPECT_TRUE(quote.can());
     EXPECT_EQ(quote.venture_id, "");
     EXPECT_TRUE(quote.venture_cost.is_zero());
 
     EXPECT_TRUE(game().try_buy("scrap_yard"));
-    EXPECT_TRUE(game().caps.is_zero());
+    EXPECT_TRUE(game().state().caps.is_zero());
     EXPECT_TRUE(is_amount(venture("scrap_yard").owned, 1));
     EXPECT_TRUE(is_amount(venture("scrap_yard").bought, 1));
     EXPECT_THAT(sounds(), ElementsAre("buy"));
@@ -54,24 +56,28 @@ TEST_F(BuyTest, WaterStandNamesWhatIsShortOrSpendsCopiesButNotTheirCount) {
         std::int64_t scrap_yards;
         std::int64_t preset;
         std::int64_t qty;
-        const char* gap;
+        Refusal why;
         std::optional<Notice> refusal;
     };
     const std::vector<Case> cases = {
-        {"both short", 0, 1, 1, 1, "both", Notice{"Not enough Caps and Scrap Yard.", "bad"}},
-        {"copies short at the maximum", 60, 1, -1, 0, "venture", Notice{"Not enough Scrap Yard.", "bad"}},
-        {"paid", 60, 61, 1, 1, "", std::nullopt},
+        {"both short", 0, 1, 1, 1, Refusal::short_of_caps_and_copies,
+         Notice{"Not enough Caps and Scrap Yard.", "bad"}},
+        {"copies short at the maximum", 60, 1, -1, 0, Refusal::short_of_copies,
+         Notice{"Not enough Scrap Yard.", "bad"}},
+        {"paid", 60, 61, 1, 1, Refusal::none, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         new_game(shipped_content());
-        game().caps = BigNum::from_float(c.caps);
-        game().buy_preset = c.preset;
+        set_up([&](SaveRecord& r) {
+            r.caps = BigNum::from_float(c.caps);
+            r.settings.buy_preset = c.preset;
+        });
         own("scrap_yard", c.scrap_yards);
 
         const BuyQuote quote = game().quote_buy("water_stand");
         EXPECT_EQ(quote.qty, c.qty);
-        EXPECT_EQ(quote.gap, c.gap);
+        EXPECT_EQ(quote.refusal, c.why);
         EXPECT_EQ(quote.venture_id, "scrap_yard");
         EXPECT_TRUE(is_amount(quote.cost, 60));  // a quote of nothing shows the price of one copy
         EXPECT_TRUE(is_amount(quote.venture_cost, 60));
@@ -79,20 +85,19 @@ TEST_F(BuyTest, WaterStandNamesWhatIsShortOrSpendsCopiesButNotTheirCount) {
         const bool bought = game().try_buy("water_stand");
         EXPECT_EQ(bought, !c.refusal.has_value());
         if (c.refusal) {
-            EXPECT_EQ(quote.reason, "broke");
             EXPECT_THAT(sounds(), ElementsAre("deny"));
             EXPECT_THAT(notices(), ElementsAre(*c.refusal));
-            EXPECT_TRUE(is_amount(game().caps, c.caps));
+            EXPECT_TRUE(is_amount(game().state().caps, c.caps));
             EXPECT_TRUE(is_amount(venture("scrap_yard").owned, static_cast<double>(c.scrap_yards)));
             EXPECT_TRUE(venture("water_stand").owned.is_zero());
             continue;
         }
-        EXPECT_TRUE(game().caps.is_zero());
+        EXPECT_TRUE(game().state().caps.is_zero());
         EXPECT_TRUE(is_amount(venture("scrap_yard").owned, 1));
         EXPECT_TRUE(is_amount(venture("scrap_yard").bought, 61));
         EXPECT_TRUE(is_amount(venture("water_stand").owned, 1));
         EXPECT_TRUE(is_amount(venture("water_stand").bought, 1));
-        EXPECT_NE(game().quote_buy("water_stand").reason, "locked");
+        EXPECT_NE(game().quote_buy("water_stand").refusal, Refusal::locked);
     }
 }
 
@@ -100,9 +105,8 @@ TEST_F(BuyTest, LockedAndUnknownVenturesAreRefusedWithTheirOwnNotice) {
     new_game(shipped_content());
 
     const BuyQuote locked = game().quote_buy("water_stand");
-    EXPECT_EQ(locked.reason, "locked");
+    EXPECT_EQ(locked.refusal, Refusal::locked);
     EXPECT_EQ(locked.qty, 0);
-    EXPECT_EQ(locked.gap, "");
     EXPECT_TRUE(is_amount(locked.cost, 60));
     EXPECT_TRUE(is_amount(locked.venture_cost, 60));
     EXPECT_FALSE(game().try_buy("water_stand"));
@@ -110,7 +114,7 @@ TEST_F(BuyTest, LockedAndUnknownVenturesAreRefusedWithTheirOwnNotice) {
     EXPECT_THAT(notices(), ElementsAre(Notice{"That venture is still locked.", "bad"}));
 
     settle();
-    EXPECT_EQ(game().quote_buy("no_such_venture").reason, "missing");
+    EXPECT_EQ(game().quote_buy("no_such_venture").refusal, Refusal::missing);
     EXPECT_FALSE(game().try_buy("no_such_venture"));
     EXPECT_THAT(notices(), ElementsAre(Notice{"Not enough Caps.", "bad"}));
     EXPECT_THAT(signals(), IsEmpty());
@@ -118,34 +122,40 @@ TEST_F(BuyTest, LockedAndUnknownVenturesAreRefusedWithTheirOwnNotice) {
 
 TEST_F(BuyTest, MaximumStopsAtTheCopiesHeldAndAtTheSearchLimit) {
     new_game(actions_content("chain"));  // a copy of wire costs 4 caps and 4 scrap; one purchase takes at most 50
-    game().buy_preset = -1;
-    game().caps = BigNum::from_int(400);
+    set_up([&](SaveRecord& r) {
+        r.settings.buy_preset = -1;
+        r.caps = BigNum::from_int(400);
+    });
     own("scrap", 12);
     EXPECT_TRUE(game().try_buy("wire"));
     EXPECT_TRUE(is_amount(venture("wire").owned, 3));
     EXPECT_TRUE(venture("scrap").owned.is_zero());
-    EXPECT_TRUE(is_amount(game().caps, 388));
+    EXPECT_TRUE(is_amount(game().state().caps, 388));
 
-    game().caps = BigNum::from_int(1000);
+    set_up([&](SaveRecord& r) { r.caps = BigNum::from_int(1000); });
     EXPECT_TRUE(game().try_buy("scrap"));
     EXPECT_TRUE(is_amount(venture("scrap").owned, 50));
-    EXPECT_TRUE(is_amount(game().caps, 800));
+    EXPECT_TRUE(is_amount(game().state().caps, 800));
 }
 
 TEST_F(BuyTest, PricesStayFlatWhateverIsOwned) {
     new_game(shipped_content());
-    game().caps = BigNum::from_int(100);
+    set_up([&](SaveRecord& r) { r.caps = BigNum::from_int(100); });
     for (int i = 0; i < 25; ++i) ASSERT_TRUE(game().try_buy("scrap_yard"));
-    EXPECT_TRUE(game().caps.is_zero());
+    EXPECT_TRUE(game().state().caps.is_zero());
 
-    game().caps = BigNum::from_int(100);
-    game().buy_preset = 25;
+    set_up([&](SaveRecord& r) {
+        r.caps = BigNum::from_int(100);
+        r.settings.buy_preset = 25;
+    });
     EXPECT_TRUE(game().try_buy("scrap_yard"));
-    EXPECT_TRUE(game().caps.is_zero());
+    EXPECT_TRUE(game().state().caps.is_zero());
     EXPECT_TRUE(is_amount(venture("scrap_yard").owned, 50));
 
-    venture("scrap_yard").owned = BigNum::from_int(5000);  // as if copies had been returned
-    game().buy_preset = 1;
+    set_up([&](SaveRecord& r) {
+        venture_entry(r, "scrap_yard").owned = BigNum::from_int(5000);  // as if copies had been returned
+        r.settings.buy_preset = 1;
+    });
     EXPECT_TRUE(is_amount(game().quote_buy("scrap_yard").cost, 4));
 }
 
@@ -153,35 +163,37 @@ TEST_F(BuyTest, PricesStayFlatWhateverIsOwned) {
 // ratio pays for: a water stand costs 60 caps and 60 scrap yards.
 TEST_F(BuyTest, PurchasesPayExactlyTheCopiesTheirQuoteShows) {
     new_game(shipped_content());
-    game().caps = BigNum::from_float(1e12);
+    set_up([&](SaveRecord& r) { r.caps = BigNum::from_float(1e12); });
     own("scrap_yard", 1'000'000'025);
-    game().buy_preset = 16'666'666;
+    set_up([&](SaveRecord& r) { r.settings.buy_preset = 16'666'666; });
     const BuyQuote quote = game().quote_buy("water_stand");
-    EXPECT_EQ(BigNum::save_count(quote.venture_cost), 999'999'960);
+    EXPECT_EQ(save_json::count_json(quote.venture_cost), 999'999'960);
     ASSERT_TRUE(game().try_buy("water_stand"));
-    EXPECT_EQ(BigNum::save_count(venture("scrap_yard").owned), 65);
+    EXPECT_EQ(save_json::count_json(venture("scrap_yard").owned), 65);
 
-    game().buy_preset = -1;
-    game().caps = BigNum::from_int(100);
+    set_up([&](SaveRecord& r) {
+        r.settings.buy_preset = -1;
+        r.caps = BigNum::from_int(100);
+    });
     own("water_stand", 0);
     EXPECT_EQ(game().quote_buy("scrap_yard").qty, 25);
-    game().caps = BigNum::from_float(1e12);
+    set_up([&](SaveRecord& r) { r.caps = BigNum::from_float(1e12); });
     own("scrap_yard", 1500);
     const BuyQuote stands = game().quote_buy("water_stand");
     EXPECT_EQ(stands.qty, 25);
     ASSERT_TRUE(game().try_buy("water_stand"));
     EXPECT_TRUE(venture("scrap_yard").owned.is_zero());
-    EXPECT_EQ(BigNum::save_count(venture("water_stand").owned), 25);
+    EXPECT_EQ(save_json::count_json(venture("water_stand").owned), 25);
 }
 
 TEST_F(BuyTest, LastVentureTakesEveryCopyItsPriceNames) {
     new_game(shipped_content());
-    game().caps = BigNum::from_float(1e12);
+    set_up([&](SaveRecord& r) { r.caps = BigNum::from_float(1e12); });
     own("power_foundry", 400);
     EXPECT_TRUE(game().try_buy("trade_network"));
     EXPECT_TRUE(venture("power_foundry").owned.is_zero());
     EXPECT_TRUE(is_amount(venture("power_foundry").bought, 400));
-    EXPECT_TRUE(game().caps.is_zero());
+    EXPECT_TRUE(game().state().caps.is_zero());
 }
 
 TEST_F(BuyTest, MilestonePurchasePlaysUpgradeOnce) {
@@ -192,7 +204,7 @@ TEST_F(BuyTest, MilestonePurchasePlaysUpgradeOnce) {
     EXPECT_THAT(notices(), ElementsAre(Notice{"Ownership milestone reached.", "good"}));
 
     settle();
-    game().caps = BigNum::from_int(4);
+    set_up([&](SaveRecord& r) { r.caps = BigNum::from_int(4); });
     EXPECT_TRUE(game().try_buy("scrap_yard"));
     EXPECT_THAT(sounds(), ElementsAre("buy"));
     EXPECT_THAT(notices(), IsEmpty());
@@ -200,8 +212,10 @@ TEST_F(BuyTest, MilestonePurchasePlaysUpgradeOnce) {
 
 TEST_F(BuyTest, PurchaseRestartsAStoppedVentureWithAForeman) {
     new_game(shipped_content());
-    venture("scrap_yard").has_manager = true;
-    venture("scrap_yard").progress = 0.3;
+    set_up([&](SaveRecord& r) {
+        venture_entry(r, "scrap_yard").has_manager = true;
+        venture_entry(r, "scrap_yard").progress = 0.3;
+    });
     EXPECT_TRUE(game().try_buy("scrap_yard"));
     EXPECT_TRUE(venture("scrap_yard").running);
     EXPECT_EQ(venture("scrap_yard").progress, 0.0);
@@ -216,7 +230,7 @@ TEST_F(BuyTest, DiscountedCopyCostIsPaidByAnyHoldingThatReachesIt) {
     for (const Case& c : {Case{4, 0}, Case{10, 6}}) {
         SCOPED_TRACE(c.scrap_held);
         new_game(actions_content("chain"));
-        game().hired_managers.insert("clerk_wire");
+        set_up([&](SaveRecord& r) { r.managers.push_back("clerk_wire"); });
         own("scrap", c.scrap_held);
         const BuyQuote quote = game().quote_buy("wire");
         EXPECT_TRUE(is_amount(quote.cost, 3.8));
@@ -225,15 +239,17 @@ TEST_F(BuyTest, DiscountedCopyCostIsPaidByAnyHoldingThatReachesIt) {
         EXPECT_TRUE(game().try_buy("wire"));
         EXPECT_TRUE(is_amount(venture("scrap").owned, c.scrap_left));
         EXPECT_TRUE(is_amount(venture("scrap").bought, static_cast<double>(c.scrap_held)));
-        EXPECT_TRUE(is_amount(game().caps, 0.2));
+        EXPECT_TRUE(is_amount(game().state().caps, 0.2));
         EXPECT_TRUE(is_amount(venture("wire").owned, 1));
     }
 }
 
 TEST_F(BuyTest, PayingKnowsCapsAndCoresOnlyAndLeavesNoDust) {
     new_game(shipped_content());
-    game().caps = BigNum::from_int(50);
-    game().cores = BigNum::from_int(3);
+    set_up([&](SaveRecord& r) {
+        r.caps = BigNum::from_int(50);
+        r.cores = BigNum::from_int(3);
+    });
     own("scrap_yard", 100);
 
     struct PayCase {
@@ -252,20 +268,20 @@ TEST_F(BuyTest, PayingKnowsCapsAndCoresOnlyAndLeavesNoDust) {
         EXPECT_EQ(game().can_pay(c.currency, c.cost), c.can);
     }
 
-    EXPECT_TRUE(GameSim::_scrub(BigNum::from_float(-0.5)).is_zero());
-    EXPECT_TRUE(GameSim::_scrub(BigNum::from_float(0.0000005)).is_zero());
-    EXPECT_TRUE(GameSim::_scrub(std::nullopt).is_zero());
-    EXPECT_TRUE(is_amount(GameSim::_scrub(BigNum::from_float(0.5)), 0.5));
+    EXPECT_TRUE(Formulas::scrubbed(BigNum::from_float(-0.5)).is_zero());
+    EXPECT_TRUE(Formulas::scrubbed(BigNum::from_float(0.0000005)).is_zero());
+    EXPECT_TRUE(Formulas::scrubbed(std::nullopt).is_zero());
+    EXPECT_TRUE(is_amount(Formulas::scrubbed(BigNum::from_float(0.5)), 0.5));
 
-    // A balance a sliver short of the price still pays it, and the remainder is scrubbed to zero.
-    game().cores = BigNum::from_float(2.9999999999);
+    // A balance a sliver short of the price still pays it, and the remainder is scrubbed to zero: the seed
+    // fund costs three cores.
+    set_up([&](SaveRecord& r) { r.cores = BigNum::from_float(2.9999999999); });
     ASSERT_TRUE(game().can_pay("cores", BigNum::from_int(3)));
-    game()._pay("cores", BigNum::from_int(3));
-    EXPECT_TRUE(game().cores.is_zero());
-    EXPECT_TRUE(is_amount(game().cores_spent, 3));
-    game()._pay("scrap_yard", BigNum::from_int(10));
+    ASSERT_TRUE(game().try_buy_upgrade("seed_fund"));
+    EXPECT_TRUE(game().state().cores.is_zero());
+    EXPECT_TRUE(is_amount(game().state().cores_spent, 3));
     EXPECT_TRUE(is_amount(venture("scrap_yard").owned, 100));
-    EXPECT_TRUE(is_amount(game().caps, 50));
+    EXPECT_TRUE(is_amount(game().state().caps, 50));
 }
 
 }  // namespace

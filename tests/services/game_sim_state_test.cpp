@@ -18,48 +18,52 @@ class GameStateTest : public GameTest {};
 
 TEST_F(GameStateTest, NewGameStartsFromTheEconomyAndSignalsOnce) {
     GameWorld& w = build();
-    w.game.sfx_volume = 0.1;
-    w.game.buy_preset = 100;
+    edit_as_record(w.game, [&](SaveRecord& r) {
+        r.settings.sfx = 0.1;
+        r.settings.buy_preset = 100;
+    });
     w.game.start_new_game();
 
-    EXPECT_TRUE(w.game.caps.matches_int(4));
-    EXPECT_TRUE(w.game.ready_for_play);
-    ASSERT_EQ(w.game.runtimes.size(), 4u);
-    for (const BusinessRuntime& runtime : w.game.runtimes) {
+    EXPECT_TRUE(w.game.state().caps.matches_int(4));
+    EXPECT_TRUE(w.game.state().ready_for_play);
+    ASSERT_EQ(w.game.state().runtimes.size(), 4u);
+    for (const BusinessRuntime& runtime : w.game.state().runtimes) {
         EXPECT_TRUE(runtime.owned.is_zero());
         EXPECT_FALSE(runtime.running);
     }
-    EXPECT_EQ(w.game.runtimes[0].id, "scrap");
-    EXPECT_EQ(w.game.runtimes[3].id, "network");
-    EXPECT_DOUBLE_EQ(w.game.sfx_volume, 0.7);
-    EXPECT_DOUBLE_EQ(w.game.music_volume, 0.25);
-    EXPECT_EQ(w.game.buy_preset, 1);
+    EXPECT_EQ(w.game.state().runtimes[0].id, "scrap");
+    EXPECT_EQ(w.game.state().runtimes[3].id, "network");
+    EXPECT_DOUBLE_EQ(w.game.state().sfx_volume, 0.7);
+    EXPECT_DOUBLE_EQ(w.game.state().music_volume, 0.25);
+    EXPECT_EQ(w.game.state().buy_preset, 1);
     EXPECT_DOUBLE_EQ(w.sound.sfx_volume, 0.7);
     EXPECT_DOUBLE_EQ(w.sound.music_volume, 0.25);
-    EXPECT_EQ(w.signals, std::vector<std::string>{"state_changed"});
+    EXPECT_EQ(w.signals(), std::vector<std::string>{"state_changed"});
     EXPECT_FALSE(exists("save.json"));  // a new game does not save by itself
 }
 
 TEST_F(GameStateTest, RichStateSurvivesASaveAndABoot) {
     boot();
     GameSim& g = game();
-    g.caps = BigNum::from_int(12345);
-    g.lifetime_run = BigNum::from_int(2222);
-    g.lifetime_all = BigNum::from_int(3333);
-    g.best_run = BigNum::from_int(3000);
-    g.cores = BigNum::from_int(6);
-    g.cores_spent = BigNum::from_int(2);
-    g.cores_earned = BigNum::from_int(8);
-    g.prestige_count = 2;
-    g.prestige_history.push_back({START_UNIX - 100, BigNum::from_int(8), BigNum::from_float(1.5e13)});
-    venture("scrap") = BusinessRuntime{"scrap", BigNum::from_int(7), BigNum::from_int(11), 0.25, true, true};
-    venture("water").owned = BigNum::from_float(1e40);
-    venture("water").bought = BigNum::from_float(1e40);
-    g.hired_managers = {"boss_scrap", "clerk_scrap"};
-    g.purchased = {"scrap_revenue_1"};
-    g.buy_preset = 100;
-    g.sfx_volume = 0.4;
-    g.hints_dismissed = true;
+    set_up([&](SaveRecord& r) {
+        r.caps = BigNum::from_int(12345);
+        r.lifetime_run = BigNum::from_int(2222);
+        r.lifetime_all = BigNum::from_int(3333);
+        r.best_run = BigNum::from_int(3000);
+        r.cores = BigNum::from_int(6);
+        r.cores_spent = BigNum::from_int(2);
+        r.cores_earned = BigNum::from_int(8);
+        r.prestige_count = 2;
+        r.prestige_history.push_back({START_UNIX - 100, BigNum::from_int(8), BigNum::from_float(1.5e13)});
+        venture_entry(r, "scrap") = SaveBusiness{BigNum::from_int(7), BigNum::from_int(11), 0.25, true, true};
+        venture_entry(r, "water").owned = BigNum::from_float(1e40);
+        venture_entry(r, "water").bought = BigNum::from_float(1e40);
+        r.managers = {"boss_scrap", "clerk_scrap"};
+        r.upgrades = {"scrap_revenue_1"};
+        r.settings.buy_preset = 100;
+        r.settings.sfx = 0.4;
+        r.settings.hints_dismissed = true;
+    });
     ASSERT_TRUE(g.save_now());
     const std::string before = SaveCodec::encode(g.to_save_data());
 
@@ -69,21 +73,25 @@ TEST_F(GameStateTest, RichStateSurvivesASaveAndABoot) {
     EXPECT_TRUE(venture("scrap").has_manager);
     EXPECT_TRUE(venture("scrap").running);
     EXPECT_DOUBLE_EQ(venture("scrap").progress, 0.25);
-    EXPECT_TRUE(game().hired_managers.contains("clerk_scrap"));
-    EXPECT_EQ(game()._discount_percent("scrap"), 5);
+    EXPECT_TRUE(game().state().hired_managers.contains("clerk_scrap"));
+    EXPECT_EQ(game().discount_percent("scrap"), 5);
     EXPECT_DOUBLE_EQ(world->sound.sfx_volume, 0.4);
-    EXPECT_EQ(game().startup_note, "");
-    EXPECT_FALSE(game().last_offline_report->should_popup);
+    EXPECT_EQ(game().state().startup_note, "");
+    EXPECT_FALSE(game().state().last_offline_report->should_popup);
 }
 
 TEST_F(GameStateTest, ASavedRecordIsASnapshot) {
     boot();
-    game().prestige_history.push_back({1, BigNum::from_int(1), BigNum::from_int(2)});
-    game().unknown_fields["future"] = 1;
+    set_up([](SaveRecord& r) {
+        r.prestige_history.push_back({1, BigNum::from_int(1), BigNum::from_int(2)});
+        r.unknown["future"] = 1;
+    });
     const SaveRecord record = game().to_save_data();
-    game().prestige_history.clear();
-    game().unknown_fields["future"] = 2;
-    venture("scrap").owned = BigNum::from_int(9);
+    set_up([](SaveRecord& r) {
+        r.prestige_history.clear();
+        r.unknown["future"] = 2;
+        venture_entry(r, "scrap").owned = BigNum::from_int(9);
+    });
 
     EXPECT_EQ(record.prestige_history.size(), 1u);
     EXPECT_EQ(record.unknown["future"], 1);
@@ -109,8 +117,8 @@ TEST_F(GameStateTest, ForemanRecordsAgreeInBothDirections) {
                                     "}");
         boot();
         EXPECT_TRUE(venture("water").has_manager);
-        EXPECT_TRUE(game().hired_managers.contains("boss_water"));
-        EXPECT_EQ(game().hired_managers.size(), 1u);
+        EXPECT_TRUE(game().state().hired_managers.contains("boss_water"));
+        EXPECT_EQ(game().state().hired_managers.size(), 1u);
     }
 }
 
@@ -121,10 +129,10 @@ TEST_F(GameStateTest, IdsTheCatalogueDoesNotKnowTravelBack) {
                R"("managers":["boss_scrap","gone_manager"],"manager_extras":["older_manager"],)"
                R"("businesses":{"scrap":{"owned":2},"moon_base":{"owned":5}},"future_feature":{"x":1}})");
     boot();
-    EXPECT_EQ(game().purchased, (IdSet{"scrap_speed_1"}));
-    EXPECT_EQ(game().unknown_upgrades, std::vector<std::string>{"gone_upgrade"});
-    EXPECT_EQ(game().hired_managers, (IdSet{"boss_scrap"}));
-    EXPECT_EQ(game().manager_extras, (std::vector<std::string>{"gone_manager", "older_manager"}));
+    EXPECT_EQ(game().state().purchased, (IdSet{"scrap_speed_1"}));
+    EXPECT_EQ(game().state().unknown_upgrades, std::vector<std::string>{"gone_upgrade"});
+    EXPECT_EQ(game().state().hired_managers, (IdSet{"boss_scrap"}));
+    EXPECT_EQ(game().state().manager_extras, (std::vector<std::string>{"gone_manager", "older_manager"}));
 
     const Json saved = saved_json(read_file("save.json"));
     EXPECT_EQ(saved["upgrades"], Json::array({"scrap_speed_1", "gone_upgrade"}));
@@ -147,8 +155,10 @@ TEST_F(GameStateTest, AClerkAndAVentureSkippedForOneStartComeBack) {
     in.close();
 
     boot(root);
-    venture("water") = BusinessRuntime{"water", BigNum::from_int(7), BigNum::from_int(11), 1.5, true, true};
-    game().hired_managers = {"boss_water", "clerk_scrap"};
+    set_up([](SaveRecord& r) {
+        venture_entry(r, "water") = SaveBusiness{BigNum::from_int(7), BigNum::from_int(11), 1.5, true, true};
+        r.managers = {"boss_water", "clerk_scrap"};
+    });
     ASSERT_TRUE(game().save_now());
 
     std::string typo = mended;
@@ -156,23 +166,23 @@ TEST_F(GameStateTest, AClerkAndAVentureSkippedForOneStartComeBack) {
     std::ofstream(ventures, std::ios::trunc) << typo;
     std::filesystem::rename(managers, root / "managers.json");
     boot(root);
-    EXPECT_EQ(game().runtimes.find("water"), nullptr);
-    EXPECT_TRUE(game().hired_managers.empty());
-    EXPECT_TRUE(game().business_extras.contains("water"));
+    EXPECT_EQ(game().state().runtimes.find("water"), nullptr);
+    EXPECT_TRUE(game().state().hired_managers.empty());
+    EXPECT_TRUE(game().state().business_extras.contains("water"));
 
     std::ofstream(ventures, std::ios::trunc) << mended;
     std::filesystem::rename(root / "managers.json", managers);
     boot(root);
-    EXPECT_EQ(game().hired_managers, (IdSet{"boss_water", "clerk_scrap"}));
-    EXPECT_TRUE(game().manager_extras.empty());
-    EXPECT_EQ(game()._discount_percent("scrap"), 5);
+    EXPECT_EQ(game().state().hired_managers, (IdSet{"boss_water", "clerk_scrap"}));
+    EXPECT_TRUE(game().state().manager_extras.empty());
+    EXPECT_EQ(game().discount_percent("scrap"), 5);
     const BusinessRuntime& water = venture("water");
     EXPECT_TRUE(water.owned.matches_int(7));
     EXPECT_TRUE(water.bought.matches_int(11));
     EXPECT_DOUBLE_EQ(water.progress, 1.5);
     EXPECT_TRUE(water.running);
     EXPECT_TRUE(water.has_manager);
-    EXPECT_FALSE(game().business_extras.contains("water"));
+    EXPECT_FALSE(game().state().business_extras.contains("water"));
     EXPECT_FALSE(saved_json(read_file("save.json"))["business_extras"].contains("water"));
 }
 
@@ -182,15 +192,15 @@ TEST_F(GameStateTest, AnUnplayableCatalogueWritesNothing) {
     ASSERT_FALSE(good.empty());
 
     boot(game_content("unplayable"));
-    EXPECT_FALSE(game().ready_for_play);
-    EXPECT_FALSE(game().simulation_enabled);
-    EXPECT_NE(game().startup_note.find("No ventures are available."), std::string::npos);
+    EXPECT_FALSE(game().state().ready_for_play);
+    EXPECT_FALSE(game().state().simulation_enabled);
+    EXPECT_NE(game().state().startup_note.find("No ventures are available."), std::string::npos);
     EXPECT_FALSE(game().save_now());
     game().start_new_game();
-    EXPECT_FALSE(game().ready_for_play);
+    EXPECT_FALSE(game().state().ready_for_play);
     EXPECT_FALSE(game().save_now());
     EXPECT_EQ(read_file("save.json"), good);
-    EXPECT_EQ(game().last_active, 0);
+    EXPECT_EQ(game().state().last_active, 0);
 }
 
 TEST_F(GameStateTest, VolumeSettersClampApplyAndSaveOnlyWhenAsked) {
@@ -201,11 +211,11 @@ TEST_F(GameStateTest, VolumeSettersClampApplyAndSaveOnlyWhenAsked) {
 
     w.game.set_sfx_volume(1.7, false);
     w.game.set_music_volume(-3.0, false);
-    EXPECT_DOUBLE_EQ(w.game.sfx_volume, 1.0);
+    EXPECT_DOUBLE_EQ(w.game.state().sfx_volume, 1.0);
     EXPECT_DOUBLE_EQ(w.sound.sfx_volume, 1.0);
-    EXPECT_DOUBLE_EQ(w.game.music_volume, 0.0);
+    EXPECT_DOUBLE_EQ(w.game.state().music_volume, 0.0);
     EXPECT_EQ(read_file("save.json"), saved);
-    EXPECT_TRUE(w.signals.empty());
+    EXPECT_TRUE(w.signals().empty());
 
     w.game.set_music_volume(0.5, true);
     const Json written = saved_json(read_file("save.json"));
@@ -218,7 +228,7 @@ TEST_F(GameStateTest, SettingSettersSaveAndSignal) {
     w.forget();
     w.game.set_buy_preset(-1);
     w.game.dismiss_hints();
-    EXPECT_EQ(w.signals, (std::vector<std::string>{"state_changed", "state_changed"}));
+    EXPECT_EQ(w.signals(), (std::vector<std::string>{"state_changed", "state_changed"}));
     const Json written = saved_json(read_file("save.json"));
     EXPECT_EQ(written["settings"]["buy_preset"], -1);
     EXPECT_EQ(written["settings"]["hints_dismissed"], true);

@@ -33,7 +33,7 @@ TEST_F(GameTextsTest, PricesNameTheirCurrency) {
     EXPECT_EQ(g.format_price("water", seven), "7 Water Stand");
     EXPECT_EQ(g.format_price("bananas", seven), "7 Caps");
     EXPECT_EQ(g.format_price("water", std::nullopt), "0 Water Stand");
-    EXPECT_EQ(g._currency_label("bananas"), "Caps");
+    EXPECT_EQ(g.currency_label("bananas"), "Caps");
 }
 
 TEST_F(GameTextsTest, BuyPriceAddsTheCopiesOfThePreviousVenture) {

@@ -22,25 +22,26 @@ protected:
         return *other;
     }
     void play_a_rich_game() {
-        GameSim& g = game();
-        g.caps = BigNum::from_int(12345);
-        g.lifetime_run = BigNum::from_int(2222);
-        g.lifetime_all = BigNum::from_int(3333);
-        g.best_run = BigNum::from_int(3000);
-        g.cores = BigNum::from_int(6);
-        g.cores_spent = BigNum::from_int(2);
-        g.cores_earned = BigNum::from_int(8);
-        g.prestige_count = 2;
-        g.prestige_history.push_back({START_UNIX - 100, BigNum::from_int(8), BigNum::from_float(1.5e13)});
-        venture("scrap") = BusinessRuntime{"scrap", BigNum::from_int(7), BigNum::from_int(11), 0.25, true, true};
-        venture("water").owned = BigNum::from_float(1e40);
-        g.hired_managers = {"boss_scrap", "clerk_scrap"};
-        g.purchased = {"scrap_revenue_1"};
-        g.unknown_fields = Json{{"future", 1}};
-        g.buy_preset = 100;
-        g.sfx_volume = 0.4;
-        g.notation = Notation::engineering;
-        g.play_time = {5000.0, 1200.0};
+        set_up([](SaveRecord& r) {
+            r.caps = BigNum::from_int(12345);
+            r.lifetime_run = BigNum::from_int(2222);
+            r.lifetime_all = BigNum::from_int(3333);
+            r.best_run = BigNum::from_int(3000);
+            r.cores = BigNum::from_int(6);
+            r.cores_spent = BigNum::from_int(2);
+            r.cores_earned = BigNum::from_int(8);
+            r.prestige_count = 2;
+            r.prestige_history.push_back({START_UNIX - 100, BigNum::from_int(8), BigNum::from_float(1.5e13)});
+            venture_entry(r, "scrap") = SaveBusiness{BigNum::from_int(7), BigNum::from_int(11), 0.25, true, true};
+            venture_entry(r, "water").owned = BigNum::from_float(1e40);
+            r.managers = {"boss_scrap", "clerk_scrap"};
+            r.upgrades = {"scrap_revenue_1"};
+            r.unknown = Json{{"future", 1}};
+            r.settings.buy_preset = 100;
+            r.settings.sfx = 0.4;
+            r.settings.notation = Notation::engineering;
+            r.stats = {5000.0, 1200.0};
+        });
     }
 
     std::filesystem::path other_dir;
@@ -62,27 +63,27 @@ TEST_F(TransferTest, ARichGameTravelsWholeAndTheTimeBetweenIsCredited) {
     EXPECT_TRUE(quote.data.cores.matches_int(6));
     EXPECT_TRUE(quote.data.businesses.find("scrap")->owned.matches_int(7));
     EXPECT_EQ(quote.data.last_active, START_UNIX);
-    EXPECT_TRUE(there.game.caps.matches_int(4));  // a quote changes nothing
+    EXPECT_TRUE(there.game.state().caps.matches_int(4));  // a quote changes nothing
 
     ASSERT_TRUE(there.game.try_import(text));
     GameSim& g = there.game;
-    EXPECT_THAT(there.notices,
+    EXPECT_THAT(there.notices(),
                 ElementsAre(Notice{"Save imported. The replaced save was moved to quarantine.", "good"}));
-    EXPECT_THAT(there.signals, ElementsAre("caps_changed", "state_changed", "caps_changed", "offline_ready"));
+    EXPECT_THAT(there.signals(), ElementsAre("caps_changed", "state_changed", "caps_changed", "offline_ready"));
     // The absence since the export ran the automated scrap yard.
-    ASSERT_TRUE(g.last_offline_report);
-    EXPECT_EQ(g.last_offline_report->elapsed, 600);
-    EXPECT_TRUE(g.caps.gt(BigNum::from_int(12345)));
-    EXPECT_DOUBLE_EQ(g.play_time.played_seconds, 5600.0);
-    EXPECT_DOUBLE_EQ(g.play_time.run_seconds, 1800.0);
-    EXPECT_EQ(g.notation, Notation::engineering);
+    ASSERT_TRUE(g.state().last_offline_report);
+    EXPECT_EQ(g.state().last_offline_report->elapsed, 600);
+    EXPECT_TRUE(g.state().caps.gt(BigNum::from_int(12345)));
+    EXPECT_DOUBLE_EQ(g.state().play_time.played_seconds, 5600.0);
+    EXPECT_DOUBLE_EQ(g.state().play_time.run_seconds, 1800.0);
+    EXPECT_EQ(g.state().notation, Notation::engineering);
     EXPECT_DOUBLE_EQ(there.sound.sfx_volume, 0.4);
-    EXPECT_EQ(g.buy_preset, 100);
-    EXPECT_EQ(g.purchased, IdSet{"scrap_revenue_1"});
-    EXPECT_TRUE(g.hired_managers.contains("clerk_scrap"));
-    EXPECT_EQ(g.prestige_history.size(), 1u);
-    EXPECT_EQ(g.unknown_fields, (Json{{"future", 1}}));
-    EXPECT_TRUE(g.runtimes.find("water")->owned.eq_approx(BigNum::from_float(1e40)));
+    EXPECT_EQ(g.state().buy_preset, 100);
+    EXPECT_EQ(g.state().purchased, IdSet{"scrap_revenue_1"});
+    EXPECT_TRUE(g.state().hired_managers.contains("clerk_scrap"));
+    EXPECT_EQ(g.state().prestige_history.size(), 1u);
+    EXPECT_EQ(g.state().unknown_fields, (Json{{"future", 1}}));
+    EXPECT_TRUE(g.state().runtimes.find("water")->owned.eq_approx(BigNum::from_float(1e40)));
 
     // The replaced game lies in quarantine, byte for byte, and the imported one is the live save.
     const std::vector<std::string> quarantined = there.saves.list_quarantine();
@@ -124,10 +125,10 @@ TEST_F(TransferTest, EveryBadTextIsRefusedAndChangesNothing) {
         EXPECT_EQ(quote.refusal, refusal);
         EXPECT_EQ(quote.reason, reason);
         EXPECT_FALSE(there.game.try_import(text));
-        EXPECT_THAT(there.notices, ElementsAre(Notice{reason, "bad"}));
+        EXPECT_THAT(there.notices(), ElementsAre(Notice{reason, "bad"}));
         EXPECT_THAT(there.sounds(), ElementsAre("deny"));
-        EXPECT_TRUE(there.signals.empty());
-        EXPECT_TRUE(there.game.caps.matches_int(4));
+        EXPECT_TRUE(there.signals().empty());
+        EXPECT_TRUE(there.game.state().caps.matches_int(4));
         EXPECT_EQ(read_file("other/save.json"), live);
         EXPECT_TRUE(there.saves.list_quarantine().empty());
     }
@@ -144,10 +145,10 @@ TEST_F(TransferTest, AFolderThatCannotBeWrittenRefusesTheImportAndKeepsTheGame) 
     clock.advance(1.0);
     world->forget();
     EXPECT_FALSE(world->game.try_import(text));
-    EXPECT_THAT(world->notices,
+    EXPECT_THAT(world->notices(),
                 ElementsAre(Notice{"The current game could not be saved, so nothing was imported.", "bad"}));
     EXPECT_THAT(world->sounds(), ElementsAre("deny"));
-    EXPECT_TRUE(world->game.caps.matches_int(4));
+    EXPECT_TRUE(world->game.state().caps.matches_int(4));
 }
 
 TEST_F(TransferTest, ARecordWithDamagedPiecesImportsRepaired) {
@@ -168,7 +169,7 @@ TEST_F(TransferTest, NothingIsExportedOrImportedWithoutPlayableContent) {
     EXPECT_EQ(game().export_text(), "");
     world->forget();
     EXPECT_FALSE(game().try_import(text));
-    EXPECT_THAT(world->notices,
+    EXPECT_THAT(world->notices(),
                 ElementsAre(Notice{"A save cannot be imported while the game content does not load.", "bad"}));
 }
 
@@ -178,46 +179,46 @@ TEST_F(TransferTest, PlayTimeCountsFramesAndAbsencesAndARunStartsAfresh) {
     g.frame(0.5);
     g.frame(0.25);
     g.frame(20.0);  // a stalled frame simulates one second, and counts one
-    EXPECT_DOUBLE_EQ(g.play_time.played_seconds, 1.75);
+    EXPECT_DOUBLE_EQ(g.state().play_time.played_seconds, 1.75);
     g.on_lifecycle(LifecycleEvent::app_paused);
     clock.advance(100);
     g.on_lifecycle(LifecycleEvent::app_resumed);
-    EXPECT_DOUBLE_EQ(g.play_time.played_seconds, 101.75);
-    EXPECT_DOUBLE_EQ(g.play_time.run_seconds, 101.75);
+    EXPECT_DOUBLE_EQ(g.state().play_time.played_seconds, 101.75);
+    EXPECT_DOUBLE_EQ(g.state().play_time.run_seconds, 101.75);
     // Time that no event reported (a machine asleep) is an absence too.
     clock.advance(300);
     g.frame(0.5);
-    EXPECT_DOUBLE_EQ(g.play_time.played_seconds, 402.25);
+    EXPECT_DOUBLE_EQ(g.state().play_time.played_seconds, 402.25);
 
     // An absence across a boot counts too, cut to the offline cap as its earnings are; the boot starts from the
     // last save, made as the gap was credited, before the half second that followed it.
     clock.advance(100000);
     boot();
-    EXPECT_DOUBLE_EQ(game().play_time.played_seconds, 401.75 + 43200);
+    EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 401.75 + 43200);
 
-    game().lifetime_run = BigNum::from_float(1e15);
+    set_up([](SaveRecord& r) { r.lifetime_run = BigNum::from_float(1e15); });
     ASSERT_TRUE(game().prestige_preview().can);
     ASSERT_TRUE(game().commit_prestige());
-    EXPECT_DOUBLE_EQ(game().play_time.run_seconds, 0.0);
-    EXPECT_DOUBLE_EQ(game().play_time.played_seconds, 401.75 + 43200);
+    EXPECT_DOUBLE_EQ(game().state().play_time.run_seconds, 0.0);
+    EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 401.75 + 43200);
     game().frame(0.5);
-    EXPECT_DOUBLE_EQ(game().play_time.run_seconds, 0.5);
+    EXPECT_DOUBLE_EQ(game().state().play_time.run_seconds, 0.5);
 
     game().reset_progress();
-    EXPECT_DOUBLE_EQ(game().play_time.played_seconds, 0.0);
+    EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 0.0);
 }
 
 TEST_F(TransferTest, IsolatedModeCountsNoPlayTime) {
     boot(game_content("basic"), true);
     game().frame(0.5);
-    EXPECT_DOUBLE_EQ(game().play_time.played_seconds, 0.0);
+    EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 0.0);
 }
 
 TEST_F(TransferTest, NotationFollowsEveryTextSavesAndSignals) {
     boot();
     world->forget();
     game().set_notation(Notation::short_scale);
-    EXPECT_THAT(world->signals, ElementsAre("state_changed"));
+    EXPECT_THAT(world->signals(), ElementsAre("state_changed"));
     EXPECT_EQ(Json::parse(read_file("save.json"))["settings"]["notation"], "short");
     EXPECT_EQ(game().format_caps(BigNum::from_int(1500)), "1.50K Caps");
     EXPECT_EQ(game().format_price("water", BigNum::from_float(2.5e6)), "2.50M Water Stand");
@@ -226,7 +227,7 @@ TEST_F(TransferTest, NotationFollowsEveryTextSavesAndSignals) {
     report.earned = BigNum::from_float(7.46e6);
     EXPECT_THAT(game().offline_summary(report), HasSubstr("earned 7.46M Caps."));
     boot();
-    EXPECT_EQ(game().notation, Notation::short_scale);
+    EXPECT_EQ(game().state().notation, Notation::short_scale);
 }
 
 }  // namespace

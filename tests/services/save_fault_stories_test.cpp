@@ -31,9 +31,9 @@ TEST_F(SaveFaultStoryTest, AFolderThatCannotBeWrittenCostsOnlyTheSaves) {
     world = std::make_unique<GameWorld>(game_content("basic"), data_dir / "blocker" / "saves", clock, false);
     GameWorld& w = *world;
     w.game.start();
-    EXPECT_TRUE(w.game.ready_for_play);
-    EXPECT_TRUE(w.game.simulation_enabled);
-    EXPECT_TRUE(w.game.caps.matches_int(4));
+    EXPECT_TRUE(w.game.state().ready_for_play);
+    EXPECT_TRUE(w.game.state().simulation_enabled);
+    EXPECT_TRUE(w.game.state().caps.matches_int(4));
 
     hire_scrap_foreman(w);
     EXPECT_FALSE(w.game.save_now());
@@ -41,7 +41,7 @@ TEST_F(SaveFaultStoryTest, AFolderThatCannotBeWrittenCostsOnlyTheSaves) {
     w.game.on_lifecycle(LifecycleEvent::app_paused);
     clock.advance(60);
     w.game.on_lifecycle(LifecycleEvent::app_resumed);
-    EXPECT_TRUE(w.game.caps.gt(BigNum::from_int(4)));
+    EXPECT_TRUE(w.game.state().caps.gt(BigNum::from_int(4)));
     EXPECT_TRUE(w.game.try_buy("scrap"));  // an action still succeeds; only its save fails
     EXPECT_EQ(read_file("blocker"), "a file where the save folder's parent should be");
 }
@@ -54,13 +54,13 @@ TEST_F(SaveFaultStoryTest, AFullDiskKeepsTheLastCompletedSave) {
     hire_scrap_foreman(w);
     play(w, clock, 3);
     ASSERT_TRUE(w.game.save_now());
-    const BigNum kept = w.game.caps;
+    const BigNum kept = w.game.state().caps;
     const std::int64_t saved_at = clock.unix_seconds();
 
     disk.fill();
     play(w, clock, 20);  // the autosave on the way fails
     EXPECT_FALSE(w.game.save_now());
-    EXPECT_TRUE(w.game.caps.gt(kept));
+    EXPECT_TRUE(w.game.state().caps.gt(kept));
     EXPECT_TRUE(saved_caps().eq_approx(kept));
 
     // Killed while the disk is full: the next boot finds the last completed save, not a new game. The clock goes
@@ -68,14 +68,14 @@ TEST_F(SaveFaultStoryTest, AFullDiskKeepsTheLastCompletedSave) {
     world.reset();
     clock.set_unix(saved_at);
     GameWorld& again = boot();
-    EXPECT_TRUE(again.game.caps.eq_approx(kept));
-    EXPECT_EQ(again.game.startup_note, "");
+    EXPECT_TRUE(again.game.state().caps.eq_approx(kept));
+    EXPECT_EQ(again.game.state().startup_note, "");
     EXPECT_TRUE(again.saves.list_quarantine().empty());
 
     disk.free_space();
     play(again, clock, 6);
     ASSERT_TRUE(again.game.save_now());
-    EXPECT_TRUE(saved_caps().eq_approx(again.game.caps));
+    EXPECT_TRUE(saved_caps().eq_approx(again.game.state().caps));
     EXPECT_FALSE(exists("save.json.tmp"));
 }
 
@@ -101,7 +101,7 @@ TEST_F(SaveFaultStoryTest, ALiveSaveCutToNothingFallsBackToTheBackup) {
         hire_scrap_foreman(w);
         play(w, clock, 3);
         ASSERT_TRUE(w.game.save_now());
-        const BigNum in_backup = w.game.caps;
+        const BigNum in_backup = w.game.state().caps;
         const std::int64_t backup_at = clock.unix_seconds();
         play(w, clock, 3);
         ASSERT_TRUE(w.game.save_now());
@@ -111,8 +111,8 @@ TEST_F(SaveFaultStoryTest, ALiveSaveCutToNothingFallsBackToTheBackup) {
         world.reset();
         clock.set_unix(backup_at);
         GameWorld& again = boot();
-        EXPECT_EQ(again.game.startup_note.substr(0, std::string(c.note).size()), c.note);
-        EXPECT_TRUE(again.game.caps.eq_approx(c.backup_cut_too ? BigNum::from_int(4) : in_backup));
+        EXPECT_EQ(again.game.state().startup_note.substr(0, std::string(c.note).size()), c.note);
+        EXPECT_TRUE(again.game.state().caps.eq_approx(c.backup_cut_too ? BigNum::from_int(4) : in_backup));
         std::vector<std::string> reasons;
         for (const std::string& name : again.saves.list_quarantine()) {
             EXPECT_EQ(std::filesystem::file_size(again.saves.quarantine_dir() / name), 0u);

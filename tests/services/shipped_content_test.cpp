@@ -154,16 +154,10 @@ TEST_F(ShippedContent, TheNamedUpgradesAreThereAtTheirPrices) {
 }
 
 TEST_F(ShippedContent, TheScrapYardDoublesAtTwentyFiveCopies) {
-    Json thresholds = config->milestone_thresholds;
-    Json multipliers = config->milestone_multipliers;
-    const auto entry = config->milestone_overrides.find("scrap_yard");
-    if (entry != config->milestone_overrides.end() && entry->is_object()) {
-        thresholds = entry->value("thresholds", thresholds);
-        multipliers = entry->value("revenue_multipliers", multipliers);
-    }
-    EXPECT_EQ(Formulas::next_milestone_threshold(BigNum::zero(), thresholds), 25);
-    EXPECT_EQ(Formulas::milestone_multiplier(BigNum::from_int(24), thresholds, multipliers), 1.0);
-    EXPECT_EQ(Formulas::milestone_multiplier(BigNum::from_int(25), thresholds, multipliers), 2.0);
+    const MilestoneLadder& ladder = config->milestones.for_venture("scrap_yard");
+    EXPECT_EQ(Formulas::next_milestone_threshold(BigNum::zero(), ladder), 25);
+    EXPECT_EQ(Formulas::milestone_multiplier(BigNum::from_int(24), ladder), 1.0);
+    EXPECT_EQ(Formulas::milestone_multiplier(BigNum::from_int(25), ladder), 2.0);
 }
 
 TEST_F(ShippedContent, EconomyAndThemeKeepTheirPromises) {

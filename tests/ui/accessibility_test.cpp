@@ -113,7 +113,7 @@ TEST_F(AccessibleScreen, TabReadsTheScreenTopToBottomAndEnterPresses) {
     key(Qt::Key_Tab);
     EXPECT_EQ(focused(), find("preset_10"));
     key(Qt::Key_Return);
-    EXPECT_EQ(game.buy_preset, 10);
+    EXPECT_EQ(game.state().buy_preset, 10);
     key(Qt::Key_Tab, Qt::ShiftModifier);
     key(Qt::Key_Backtab);
     key(Qt::Key_Backtab);
@@ -122,10 +122,10 @@ TEST_F(AccessibleScreen, TabReadsTheScreenTopToBottomAndEnterPresses) {
     focused()->clearFocus();
     for (std::size_t i = 0; i <= 6; ++i) key(Qt::Key_Tab);
     ASSERT_EQ(focused(), card_button("scrap_yard", 1));
-    game.buy_preset = 1;
+    edit_as_record(game, [&](SaveRecord& r) { r.settings.buy_preset = 1; });
     rig.frame(0.016);
     key(Qt::Key_Enter);
-    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "1");
+    EXPECT_EQ(game.state().runtimes.find("scrap_yard")->owned.to_display(), "1");
 }
 
 // A MAX buy by keyboard spends everything, so the focused buy button disables: the focus stays on the card's
@@ -133,7 +133,7 @@ TEST_F(AccessibleScreen, TabReadsTheScreenTopToBottomAndEnterPresses) {
 TEST_F(AccessibleScreen, AFocusedButtonThatDisablesHandsTheFocusOnWithinItsCard) {
     screen.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
-    game.caps = BigNum::from_int(40);
+    edit_as_record(game, [&](SaveRecord& r) { r.caps = BigNum::from_int(40); });
     ASSERT_TRUE(game.try_buy("scrap_yard"));
     press("preset_-1");
     rig.frame(0.016);
@@ -160,7 +160,7 @@ TEST_F(AccessibleScreen, AFocusedButtonThatDisablesHandsTheFocusOnWithinItsCard)
 TEST_F(AccessibleScreen, FocusAndTheDestructiveAnswerWearTheThemesColours) {
     screen.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
-    const Palette palette = ThemeBuilder::palette(game._config());
+    const Palette palette = ThemeBuilder::palette(game.config());
     auto colour_at = [](QWidget* widget, int x, int y) { return widget->grab().toImage().pixelColor(x, y); };
     press("settings");
     press("reset_progress");

@@ -48,35 +48,35 @@ TEST_F(ActionRows, PagesAreBuiltInCatalogueOrderWithTheirHeadings) {
 }
 
 TEST_F(ActionRows, PressingARowActsAndTheWholeScreenFollows) {
-    game.caps = BigNum::from_float(100);
+    edit_as_record(game, [&](SaveRecord& r) { r.caps = BigNum::from_float(100); });
     press("tab_1");
     ActionRow* barter = row(MainScreen::UPGRADES, "barter_board");
     ASSERT_TRUE(barter->button()->isEnabled());
     barter->button()->click();
-    EXPECT_TRUE(game.purchased.contains("barter_board"));
+    EXPECT_TRUE(game.state().purchased.contains("barter_board"));
     EXPECT_EQ(barter->action_text(), "Purchased");
     EXPECT_FALSE(barter->button()->isEnabled());
     EXPECT_EQ(tint_of(barter), Tint::none()) << "a done row is not dimmed";
     EXPECT_EQ(tint_of(row(MainScreen::UPGRADES, "scrap_yard_revenue_1")), row_model::INACTIVE_TINT);
 
     ASSERT_TRUE(game.try_buy("scrap_yard"));
-    game.caps = BigNum::from_float(2000);
+    edit_as_record(game, [&](SaveRecord& r) { r.caps = BigNum::from_float(2000); });
     screen._refresh_all();
     ActionRow* kell = row(MainScreen::MANAGERS, "mgr_scrap_yard");
     kell->button()->click();
-    EXPECT_TRUE(game.hired_managers.contains("mgr_scrap_yard"));
+    EXPECT_TRUE(game.state().hired_managers.contains("mgr_scrap_yard"));
     EXPECT_EQ(kell->action_text(), "Hired") << "the full refresh shows the hire on a page not showing";
     EXPECT_EQ(kell->button()->accessibleName(), "Rusty Kell is hired");
     EXPECT_EQ(row(MainScreen::MANAGERS, "clerk_scrap_yard")->button()->accessibleName(),
               "Hire Penny Tally for 5.000\nThousand Caps");
-    EXPECT_EQ(game.caps.to_display(), "1.000\nThousand");
+    EXPECT_EQ(game.state().caps.to_display(), "1.000\nThousand");
 }
 
 TEST_F(ActionRows, TheVisiblePageFollowsTheGameEveryFrame) {
     press("tab_3");
     ActionRow* seed = row(MainScreen::PRESTIGE, "seed_fund");
     EXPECT_FALSE(seed->button()->isEnabled());
-    game.cores = BigNum::from_int(3);
+    edit_as_record(game, [&](SaveRecord& r) { r.cores = BigNum::from_int(3); });
     rig.frame(0.016);
     EXPECT_TRUE(seed->button()->isEnabled());
     EXPECT_EQ(seed->action_text(), "Buy 3 Cores");
@@ -101,10 +101,10 @@ TEST_F(ActionRows, APortraitLoadsOnlyWhenItsPathChanges) {
 
 TEST_F(ActionRows, AnEmptyActionHidesTheButton) {
     ActionRow* kell = row(MainScreen::MANAGERS, "mgr_scrap_yard");
-    kell->show_row("Title", "Body", "", false);
+    kell->show_row("Title", "Body", "", false, row_model::tint_for(false, false));
     EXPECT_TRUE(kell->button()->isHidden());
     EXPECT_EQ(tint_of(kell), row_model::INACTIVE_TINT);
-    kell->show_row("Title", "Body", "Hire", true);
+    kell->show_row("Title", "Body", "Hire", true, row_model::tint_for(false, true));
     EXPECT_FALSE(kell->button()->isHidden());
     EXPECT_GE(kell->button()->minimumHeight(), 128);
     EXPECT_GE(kell->minimumHeight(), 280);

@@ -20,7 +20,7 @@ TEST_F(ScreenFixture, TheFlashFadesBackToTheThemesOwnLook) {
     ASSERT_TRUE(game.try_buy("scrap_yard"));
     ASSERT_TRUE(game.try_start("scrap_yard"));
     const double duration = game.cycle_duration("scrap_yard");
-    while (game.runtimes.find("scrap_yard")->running) rig.frame(duration / 8);
+    while (game.state().runtimes.find("scrap_yard")->running) rig.frame(duration / 8);
     EXPECT_NE(tint_of(card), Tint::none());
     EXPECT_TRUE(card->model()->flashing());
 
@@ -52,11 +52,14 @@ TEST(CycleBar, FillsToTheDevicePixel) {
 }
 
 TEST_F(ScreenFixture, ALongCycleShowsItsTimeLeftInsideTheBar) {
-    game.caps = BigNum::from_int(1'000'000);
-    game.runtimes.find("scrap_yard")->owned = BigNum::from_int(100);
+    edit_as_record(game, [&](SaveRecord& r) {
+        r.caps = BigNum::from_int(1'000'000);
+        venture_entry(r, "scrap_yard").owned = BigNum::from_int(100);
+    });
     ASSERT_TRUE(game.try_buy("water_stand"));
     ASSERT_TRUE(game.try_start("water_stand"));
-    game.runtimes.find("water_stand")->progress = game.cycle_duration("water_stand") - 12.4;
+    const double progress = game.cycle_duration("water_stand") - 12.4;
+    edit_as_record(game, [&](SaveRecord& r) { venture_entry(r, "water_stand").progress = progress; });
     rig.frame(0.0);
     CycleBar* bar = screen.card("water_stand")->bar();
     EXPECT_EQ(bar->time_left(), "12s");
@@ -70,12 +73,12 @@ TEST_F(ScreenFixture, CardButtonsAskTheGame) {
     BusinessCard* card = screen.card("scrap_yard");
     auto* buy = card->findChildren<QPushButton*>().at(1);
     buy->click();
-    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "1");
+    EXPECT_EQ(game.state().runtimes.find("scrap_yard")->owned.to_display(), "1");
     rig.frame(0.016);
     auto* start = card->findChildren<QPushButton*>().at(0);
     EXPECT_EQ(start->text(), "Start");
     start->click();
-    EXPECT_TRUE(game.runtimes.find("scrap_yard")->running);
+    EXPECT_TRUE(game.state().runtimes.find("scrap_yard")->running);
 }
 
 TEST(WrappingButton, BreaksALongPriceAtSpacesSoNoLineIsClipped) {

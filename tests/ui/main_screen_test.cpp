@@ -18,14 +18,14 @@ using testing::ScreenFixture;
 TEST_F(ScreenFixture, PresetButtonLightsAtOnceAndCardsFollowOnTheNextFrame) {
     EXPECT_EQ(tint_of(find("preset_1")), MainScreen::SELECTED_PRESET_TINT);
     press("preset_10");
-    EXPECT_EQ(game.buy_preset, 10);
+    EXPECT_EQ(game.state().buy_preset, 10);
     EXPECT_EQ(tint_of(find("preset_10")), MainScreen::SELECTED_PRESET_TINT);
     for (const char* other : {"preset_1", "preset_100", "preset_-1"})
         EXPECT_EQ(tint_of(find(other)), MainScreen::OTHER_PRESET_TINT) << other;
     rig.frame(0.016);
     EXPECT_EQ(screen.card("scrap_yard")->shown()->buy_text, "Buy x10\n40 Caps");
 
-    game.buy_preset = 5;  // a save may hold any whole number
+    edit_as_record(game, [&](SaveRecord& r) { r.settings.buy_preset = 5; });  // a save may hold any whole number
     screen._refresh_all();
     for (const char* name : {"preset_1", "preset_10", "preset_100", "preset_-1"})
         EXPECT_EQ(tint_of(find(name)), MainScreen::OTHER_PRESET_TINT) << name;
@@ -56,19 +56,20 @@ TEST_F(ScreenFixture, HintShowsOnTheVenturesPageUntilDismissed) {
     press("tab_0");
     EXPECT_FALSE(hint->isHidden());
     press("dismiss");
-    EXPECT_TRUE(game.hints_dismissed);
+    EXPECT_TRUE(game.state().hints_dismissed);
     rig.frame(0.016);
     EXPECT_TRUE(hint->isHidden());
 }
 
 TEST_F(ScreenFixture, NoticesTakeTheColourOfTheirKind) {
-    const Palette palette = ThemeBuilder::palette(game._config());
-    const std::pair<const char*, Rgba> kinds[] = {
-        {"good", palette.good}, {"bad", palette.danger}, {"info", palette.amber}, {"other", palette.amber}};
+    const Palette palette = ThemeBuilder::palette(game.config());
+    const std::pair<NoticeKind, Rgba> kinds[] = {
+        {NoticeKind::good, palette.good}, {NoticeKind::bad, palette.danger}, {NoticeKind::info, palette.amber}};
     for (const auto& [kind, colour] : kinds) {
-        game.notice.emit(std::string("A ") + kind + " notice.", kind);
-        EXPECT_EQ(screen.toast()->text().toStdString(), std::string("A ") + kind + " notice.");
-        EXPECT_TRUE(screen.toast()->styleSheet().contains(to_qcolor(colour).name(QColor::HexArgb))) << kind;
+        const std::string name = notice_kind_name(kind);
+        game.notice.emit("A " + name + " notice.", kind);
+        EXPECT_EQ(screen.toast()->text().toStdString(), "A " + name + " notice.");
+        EXPECT_TRUE(screen.toast()->styleSheet().contains(to_qcolor(colour).name(QColor::HexArgb))) << name;
         EXPECT_DOUBLE_EQ(screen.toast()->opacity(), 1.0);
     }
 }
@@ -97,7 +98,7 @@ TEST_F(ScreenFixture, AnOfflineSummaryReplacesAConfirmationAndItsAction) {
     EXPECT_TRUE(screen.modal()->cancel_button()->isHidden());
     ASSERT_TRUE(game.try_buy("scrap_yard"));
     screen.modal()->confirm();
-    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "1") << "the reset's action is gone";
+    EXPECT_EQ(game.state().runtimes.find("scrap_yard")->owned.to_display(), "1") << "the reset's action is gone";
 }
 
 TEST_F(ScreenFixture, ProgressResetAsksFirstAndEndsOnTheVenturesPage) {
@@ -105,20 +106,20 @@ TEST_F(ScreenFixture, ProgressResetAsksFirstAndEndsOnTheVenturesPage) {
     auto* sfx = find<QSlider>("sfx_slider");
     press("settings");
     sfx->setValue(4);
-    EXPECT_DOUBLE_EQ(game.sfx_volume, 0.2);
+    EXPECT_DOUBLE_EQ(game.state().sfx_volume, 0.2);
 
     press("reset_progress");
     EXPECT_EQ(screen.modal()->text(),
               "Erase this device's save and start over?\nThe current file will be moved to quarantine first.");
     screen.modal()->cancel();
-    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "1");
+    EXPECT_EQ(game.state().runtimes.find("scrap_yard")->owned.to_display(), "1");
     EXPECT_EQ(screen.page(), MainScreen::SETTINGS);
 
     press("reset_progress");
     EXPECT_EQ(screen.modal()->confirm_button()->text(), "Erase save");
     EXPECT_EQ(screen.focusWidget(), screen.modal()->cancel_button()) << "Enter must not erase by surprise";
     screen.modal()->confirm();
-    EXPECT_EQ(game.runtimes.find("scrap_yard")->owned.to_display(), "0");
+    EXPECT_EQ(game.state().runtimes.find("scrap_yard")->owned.to_display(), "0");
     EXPECT_EQ(screen.page(), MainScreen::VENTURES);
     EXPECT_EQ(sfx->value(), 14) << "the slider follows the volume the reset restored";
 }
@@ -127,7 +128,7 @@ TEST_F(ScreenFixture, ProgressResetAsksFirstAndEndsOnTheVenturesPage) {
 // wrap at a thousand, the smaller font of a long amount, or a thousand cores moves no control below it.
 TEST_F(ScreenFixture, NothingBelowTheHeaderMovesWhenItsLinesWrapOrShrink) {
     screen.show();
-    game.hints_dismissed = true;
+    edit_as_record(game, [&](SaveRecord& r) { r.settings.hints_dismissed = true; });
     auto tops = [this] {
         std::vector<int> found;
         for (const int page : {MainScreen::VENTURES, MainScreen::UPGRADES, MainScreen::MANAGERS,
@@ -144,7 +145,7 @@ TEST_F(ScreenFixture, NothingBelowTheHeaderMovesWhenItsLinesWrapOrShrink) {
         found.push_back(find("back")->mapTo(&screen, QPoint()).y());
         return found;
     };
-    game.caps = BigNum::from_int(999);
+    edit_as_record(game, [&](SaveRecord& r) { r.caps = BigNum::from_int(999); });
     const std::vector<int> at_999 = tops();
     ASSERT_EQ(find<QLabel>("caps")->text().count('\n'), 0);
     struct Case {
@@ -159,8 +160,10 @@ TEST_F(ScreenFixture, NothingBelowTheHeaderMovesWhenItsLinesWrapOrShrink) {
         {"back below a thousand", BigNum::from_int(999), BigNum()},
     };
     for (const Case& c : cases) {
-        game.caps = c.caps;
-        game.cores = c.cores;
+        edit_as_record(game, [&](SaveRecord& r) {
+            r.caps = c.caps;
+            r.cores = c.cores;
+        });
         EXPECT_EQ(tops(), at_999) << c.what << ": " << find<QLabel>("caps")->text().toStdString();
     }
 }
@@ -169,7 +172,7 @@ TEST_F(ScreenFixture, PrestigeAsksOnlyWhenAResetWouldPay) {
     screen._ask_prestige();
     EXPECT_FALSE(screen.modal()->showing()) << "nothing to claim yet";
 
-    game.lifetime_run = BigNum(3.0, 12);
+    edit_as_record(game, [&](SaveRecord& r) { r.lifetime_run = BigNum(3.0, 12); });
     const PrestigePreview preview = game.prestige_preview();
     ASSERT_TRUE(preview.can);
     screen._ask_prestige();
@@ -178,12 +181,12 @@ TEST_F(ScreenFixture, PrestigeAsksOnlyWhenAResetWouldPay) {
               "Reset this run for " + game.format_cores(preview.gain) +
                   "?\n\nVentures, managers, Bottle Caps, and every upgrade will be cleared. Fusion Cores stay.");
     screen.modal()->cancel();
-    EXPECT_TRUE(game.cores.is_zero());
+    EXPECT_TRUE(game.state().cores.is_zero());
 
     screen._ask_prestige();
     EXPECT_EQ(screen.modal()->confirm_button()->text(), "Confirm reset");
     screen.modal()->confirm();
-    EXPECT_TRUE(game.cores.gte(preview.gain));
+    EXPECT_TRUE(game.state().cores.gte(preview.gain));
 }
 
 struct BrokenScreen : ScreenFixture {
@@ -193,7 +196,7 @@ struct BrokenScreen : ScreenFixture {
 TEST_F(BrokenScreen, ErrorTextStaysUntilTheStartupNoteIsConfirmed) {
     auto* error = find<QLabel>("error");
     auto* caps = find<QLabel>("caps");
-    const std::string note = game.startup_note;
+    const std::string note = game.state().startup_note;
     ASSERT_FALSE(note.empty());
     EXPECT_EQ(caps->text(), "DATA ERROR");
     EXPECT_EQ(error->text().toStdString(), note);
@@ -203,7 +206,7 @@ TEST_F(BrokenScreen, ErrorTextStaysUntilTheStartupNoteIsConfirmed) {
     ASSERT_TRUE(screen.modal()->showing()) << "the startup dialog opens when the splash closes";
     EXPECT_EQ(screen.modal()->text().toStdString(), note);
     screen.modal()->confirm();
-    EXPECT_TRUE(game.startup_note.empty());
+    EXPECT_TRUE(game.state().startup_note.empty());
     EXPECT_EQ(error->text().toStdString(), note) << "until the next full refresh";
 
     press("tab_1");

@@ -6,6 +6,7 @@
 
 #include "screen_fixture.h"
 #include "services/game_sim.h"
+#include "services/record_edit.h"
 #include "ui/business_card.h"
 #include "ui/cores_chart.h"
 #include "ui/settings_tools.h"
@@ -18,13 +19,16 @@ namespace {
 struct ToolsScreen : testing::ScreenFixture {
     ToolsScreen() {
         press("settings");
-        game.caps = BigNum::from_int(1500);
+        edit_as_record(game, [](SaveRecord& r) { r.caps = BigNum::from_int(1500); });
     }
     QString header_caps() { return find<QLabel>("caps")->text(); }
     QString toast() { return screen.toast()->text(); }
     std::size_t replaced_saves() {
         std::size_t count = 0;
-        for (const std::string& name : game._saves().list_quarantine()) count += name.ends_with("_replaced_save.json");
+        const std::filesystem::path folder = data.path / "quarantine";
+        if (!std::filesystem::exists(folder)) return 0;
+        for (const auto& file : std::filesystem::directory_iterator(folder))
+            count += file.path().filename().string().ends_with("_replaced_save.json");
         return count;
     }
 };
@@ -32,7 +36,7 @@ struct ToolsScreen : testing::ScreenFixture {
 TEST_F(ToolsScreen, ANotationButtonLightsAndEveryAmountFollows) {
     EXPECT_EQ(tint_of(find("notation_named")), MainScreen::SELECTED_PRESET_TINT);
     press("notation_short");
-    EXPECT_EQ(game.notation, Notation::short_scale);
+    EXPECT_EQ(game.state().notation, Notation::short_scale);
     EXPECT_EQ(tint_of(find("notation_short")), MainScreen::SELECTED_PRESET_TINT);
     EXPECT_EQ(tint_of(find("notation_named")), MainScreen::OTHER_PRESET_TINT);
     EXPECT_TRUE(find("notation_short")->isChecked());
@@ -49,17 +53,17 @@ TEST_F(ToolsScreen, AClipboardExportImportsAfterThePlayerConfirms) {
     EXPECT_TRUE(text.startsWith("DMD1:"));
     EXPECT_EQ(toast(), "The save was copied to the clipboard.");
 
-    game.caps = BigNum::from_int(9);
+    edit_as_record(game, [](SaveRecord& r) { r.caps = BigNum::from_int(9); });
     press("import_save");
     ASSERT_TRUE(screen.modal()->showing());
     EXPECT_TRUE(screen.modal()->text().contains("Bottle Caps: 1.500 Thousand Caps")) << screen.modal()->text().toStdString();
     screen.modal()->cancel();
-    EXPECT_TRUE(game.caps.matches_int(9));
+    EXPECT_TRUE(game.state().caps.matches_int(9));
     EXPECT_EQ(replaced_saves(), 0u);
 
     press("import_save");
     screen.modal()->confirm();
-    EXPECT_TRUE(game.caps.matches_int(1500));
+    EXPECT_TRUE(game.state().caps.matches_int(1500));
     EXPECT_EQ(screen.page(), MainScreen::VENTURES);
     EXPECT_EQ(replaced_saves(), 1u);
 }
@@ -69,7 +73,7 @@ TEST_F(ToolsScreen, AClipboardThatHoldsNoSaveIsRefusedWithoutADialog) {
     press("import_save");
     EXPECT_FALSE(screen.modal()->showing());
     EXPECT_EQ(toast(), "This text is not an exported save.");
-    EXPECT_TRUE(game.caps.matches_int(1500));
+    EXPECT_TRUE(game.state().caps.matches_int(1500));
 }
 
 TEST_F(ToolsScreen, AFileExportReadsBackThroughTheChosenPath) {
@@ -81,11 +85,11 @@ TEST_F(ToolsScreen, AFileExportReadsBackThroughTheChosenPath) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("DMD1:"));
 
-    game.caps = BigNum::from_int(9);
+    edit_as_record(game, [](SaveRecord& r) { r.caps = BigNum::from_int(9); });
     press("import_file");
     ASSERT_TRUE(screen.modal()->showing());
     screen.modal()->confirm();
-    EXPECT_TRUE(game.caps.matches_int(1500));
+    EXPECT_TRUE(game.state().caps.matches_int(1500));
 
     screen.set_file_chooser([this](bool) { return QString::fromStdString((data.path / "missing.txt").string()); });
     press("import_file");
@@ -97,9 +101,11 @@ TEST_F(ToolsScreen, AFileExportReadsBackThroughTheChosenPath) {
 }
 
 TEST_F(ToolsScreen, StatisticsOpenFromTheSettingsAndGoBack) {
-    game.prestige_count = 2;
-    game.prestige_history = {{1'767'052'800, BigNum::from_int(2), BigNum::from_float(1e12)},
-                             {1'767'139'230, BigNum::from_int(4), BigNum::from_float(3e12)}};
+    edit_as_record(game, [](SaveRecord& r) {
+        r.prestige_count = 2;
+        r.prestige_history = {{1'767'052'800, BigNum::from_int(2), BigNum::from_float(1e12)},
+                              {1'767'139'230, BigNum::from_int(4), BigNum::from_float(3e12)}};
+    });
     press("statistics");
     EXPECT_EQ(screen.page(), MainScreen::STATS);
     for (const char* tab : {"tab_0", "tab_1", "tab_2", "tab_3"})

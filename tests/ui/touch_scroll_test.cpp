@@ -51,7 +51,7 @@ struct TouchScroll : testing::ScreenFixture {
         return {top_left.x() - static_cast<int>(left_of_bar),
                 top_left.y() + static_cast<int>(y_ratio * scroll_bar->height())};
     }
-    bool scrap_yard_bought() { return game.runtimes.find("scrap_yard")->has_copies(); }
+    bool scrap_yard_bought() { return game.state().runtimes.find("scrap_yard")->has_copies(); }
 };
 
 TEST_F(TouchScroll, TheVenturesPageScrollsInTheFixture) {
@@ -161,16 +161,16 @@ struct TouchScrollRows : TouchScroll {
 
 TEST_F(TouchScrollRows, ADragFromAHireButtonHiresNobody) {
     ASSERT_TRUE(game.try_buy("scrap_yard"));
-    game.caps = BigNum::from_float(5000);
+    edit_as_record(game, [&](SaveRecord& r) { r.caps = BigNum::from_float(5000); });
     press("tab_2");
     QPushButton* hire = screen.row(MainScreen::MANAGERS, "mgr_scrap_yard")->button();
     ASSERT_TRUE(hire->isEnabled());
     const QPoint start = at(hire);
     drag(start, start - QPoint(0, 60));
     drag(start - QPoint(0, 60), start);
-    EXPECT_FALSE(game.hired_managers.contains("mgr_scrap_yard"));
+    EXPECT_FALSE(game.state().hired_managers.contains("mgr_scrap_yard"));
     drag(at(hire), at(hire));
-    EXPECT_TRUE(game.hired_managers.contains("mgr_scrap_yard")) << "a tap still hires";
+    EXPECT_TRUE(game.state().hired_managers.contains("mgr_scrap_yard")) << "a tap still hires";
 }
 
 TEST(TouchScrollSplash, NothingScrollsUnderTheSplash) {

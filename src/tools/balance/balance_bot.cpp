@@ -26,13 +26,13 @@ constexpr std::array<std::int64_t, 4> PRESETS{BUY_MAX, 100, 10, 1};
 BalanceBot::BalanceBot(GameSim& game, BotSettings settings)
     : game_(game), settings_(settings), run_started_at_(seconds_now()), planned_at_(run_started_at_) {}
 
-double BalanceBot::seconds_now() const { return static_cast<double>(game_._clock().monotonic_ms()) / 1000.0; }
+double BalanceBot::seconds_now() const { return static_cast<double>(game_.clock().monotonic_ms()) / 1000.0; }
 
 void BalanceBot::play(bool may_reset) {
     if (may_reset) prestige_when_worth_it();
     const double now = seconds_now();
     const bool rested = now - planned_at_ >= REPLAN_SHARE * (now - run_started_at_);
-    if (!rested || (saving_for_ && !game_.caps.gte(*saving_for_))) {
+    if (!rested || (saving_for_ && !game_.state().caps.gte(*saving_for_))) {
         tap_stopped_ventures();
         return;
     }
@@ -49,7 +49,7 @@ void BalanceBot::prestige_when_worth_it() {
     const PrestigePreview preview = game_.prestige_preview();
     if (!preview.can) return;
     const BigNum least = BigNum::from_float(settings_.prestige_at);
-    if (preview.gain.gte(least) && preview.gain.gte(game_.cores_earned)) {
+    if (preview.gain.gte(least) && preview.gain.gte(game_.state().cores_earned)) {
         game_.commit_prestige();
         saving_for_.reset();
         run_started_at_ = seconds_now();
@@ -57,29 +57,26 @@ void BalanceBot::prestige_when_worth_it() {
 }
 
 void BalanceBot::tap_stopped_ventures() {
-    for (const BusinessRuntime& runtime : game_.runtimes) {
+    for (const BusinessRuntime& runtime : game_.state().runtimes) {
         if (runtime.has_copies() && !runtime.running && !runtime.has_manager) game_.try_start(runtime.id);
     }
 }
 
 bool BalanceBot::is_foreman(const ManagerRecord& manager) const {
-    const BusinessRuntime* runtime = game_.runtimes.find(manager.business_id);
+    const BusinessRuntime* runtime = game_.state().runtimes.find(manager.business_id);
     return manager.is_foreman() && runtime != nullptr && !runtime->has_manager && runtime->has_copies() &&
-           game_.hired_managers.count(manager.id) == 0;
+           game_.state().hired_managers.count(manager.id) == 0;
 }
 
 void BalanceBot::hire_affordable_foremen() {
-    for (const ManagerRecord& manager : game_._config().managers) {
+    for (const ManagerRecord& manager : game_.config().managers) {
         if (is_foreman(manager) && game_.can_pay("caps", manager.cost)) game_.try_hire(manager.id);
     }
 }
 
 void BalanceBot::buy_affordable_upgrades() {
-    for (const UpgradeRecord& upgrade : game_._config().upgrades) {
-        if (game_.purchased.count(upgrade.id) == 0 && game_.requirements_met(upgrade) &&
-            game_.can_pay(upgrade.currency, upgrade.cost)) {
-            game_.try_buy_upgrade(upgrade.id);
-        }
+    for (const UpgradeRecord& upgrade : game_.config().upgrades) {
+        if (game_.quote_upgrade(upgrade.id).can()) game_.try_buy_upgrade(upgrade.id);
     }
 }
 
@@ -107,7 +104,7 @@ void BalanceBot::buy_best_purchases() {
 
 bool BalanceBot::make(const Purchase& purchase) {
     if (!purchase.choice.manager_id.empty()) return game_.try_hire(purchase.choice.manager_id);
-    if (game_.buy_preset != purchase.preset) game_.set_buy_preset(purchase.preset);
+    if (game_.state().buy_preset != purchase.preset) game_.set_buy_preset(purchase.preset);
     return game_.try_buy(purchase.choice.venture_id);
 }
 
@@ -150,7 +147,7 @@ std::optional<std::int64_t> BalanceBot::preset_before(const Choice& choice, cons
     const std::int64_t most = most_copies(choice.venture_id);
     const double gain = purchase_gain(game_, soon_worth, choice.index);
     if (most < least || !(gain > 0.0)) return std::nullopt;
-    const double missing = target.price.sub(game_.caps).to_float();
+    const double missing = target.price.sub(game_.state().caps).to_float();
     const double wait = wait_seconds(target.price, income);
     for (const std::int64_t preset : PRESETS) {
         const std::int64_t copies = preset == BUY_MAX ? most : preset;
@@ -166,18 +163,18 @@ std::optional<std::int64_t> BalanceBot::preset_before(const Choice& choice, cons
 
 // A purchase adds at least a tenth of the pile: one copy more on a large pile changes nothing a save is worth.
 std::int64_t BalanceBot::least_copies(const std::string& venture_id) const {
-    const double owned = game_.runtimes.find(venture_id)->owned.to_float();
+    const double owned = game_.state().runtimes.find(venture_id)->owned.to_float();
     return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(owned * BULK_SHARE)));
 }
 
 // The copies the caps and the venture before it pay for at once, as the game's MAX preset counts them.
 std::int64_t BalanceBot::most_copies(const std::string& venture_id) const {
-    const std::int64_t search = game_._config().economy.max_buy_search;
-    std::int64_t most = Formulas::max_flat(game_._unit_cost(venture_id), game_.caps, search);
+    const std::int64_t search = game_.config().economy.max_buy_search;
+    std::int64_t most = Formulas::max_flat(game_.unit_cost(venture_id), game_.state().caps, search);
     const std::string previous = game_.previous_id(venture_id);
     if (!previous.empty()) {
-        most = std::min(most, Formulas::max_flat(game_._copy_unit_cost(venture_id),
-                                                 game_.runtimes.find(previous)->owned, search));
+        most = std::min(most, Formulas::max_flat(game_.copy_unit_cost(venture_id),
+                                                 game_.state().runtimes.find(previous)->owned, search));
     }
     return most;
 }
@@ -197,18 +194,14 @@ std::optional<std::int64_t> BalanceBot::largest_preset_in_horizon(const Choice& 
 // The venture's cycle once `copies` more are owned. Cycles lengthen with the pile, and a player does not buy a pile
 // whose cycle would outlast the time it weighs purchases over: its returns would stall for days.
 double BalanceBot::cycle_after(const std::string& venture_id, std::int64_t copies) const {
-    BusinessRuntime& runtime = *game_.runtimes.find(venture_id);
-    const BigNum held = runtime.owned;
-    runtime.owned = held.add(BigNum::from_int(copies));
-    const double duration = game_.cycle_duration(venture_id);
-    runtime.owned = held;
-    return duration;
+    const BigNum held = game_.state().runtimes.find(venture_id)->owned;
+    return game_.yield_with(venture_id, held.add(BigNum::from_int(copies))).duration;
 }
 
 double BalanceBot::wait_seconds(const BigNum& price, double caps_per_second) const {
-    if (game_.caps.gte(price)) return 0.0;
+    if (game_.state().caps.gte(price)) return 0.0;
     if (!(caps_per_second > 0.0)) return NEVER;
-    return price.sub(game_.caps).to_float() / caps_per_second;
+    return price.sub(game_.state().caps).to_float() / caps_per_second;
 }
 
 // Every foreman and venture copy worth weighing, soonest payback first.
@@ -217,21 +210,22 @@ std::vector<BalanceBot::Choice> BalanceBot::choices(double income, const std::ve
     const auto consider = [&](Choice choice) {
         if (choice.seconds < NEVER) found.push_back(std::move(choice));
     };
-    for (const ManagerRecord& manager : game_._config().managers) {
+    for (const ManagerRecord& manager : game_.config().managers) {
         if (!is_foreman(manager)) continue;
         consider({manager.business_id, manager.id, 0, wait_seconds(manager.cost, income), manager.cost,
                   game_.can_pay("caps", manager.cost)});
     }
     const std::vector<double> worth = copy_worth(marginal, settings_.horizon_seconds);
-    for (std::size_t index = 0; index < game_.runtimes.size(); ++index) {
-        const std::string& id = game_.runtimes[index].id;
+    for (std::size_t index = 0; index < game_.state().runtimes.size(); ++index) {
+        const std::string& id = game_.state().runtimes[index].id;
         if (!game_.is_unlocked(id)) continue;
         const std::string previous = game_.previous_id(id);
-        if (!previous.empty() && !game_.runtimes.find(previous)->owned.gte(game_._copy_unit_cost(id))) continue;
+        if (!previous.empty() && !game_.state().runtimes.find(previous)->owned.gte(game_.copy_unit_cost(id))) continue;
         const double gain = purchase_gain(game_, worth, index);
         if (!(gain > 0.0)) continue;
-        const BigNum price = game_._unit_cost(id);
-        consider({id, "", index, wait_seconds(price, income) + price.to_float() / gain, price, game_.caps.gte(price)});
+        const BigNum price = game_.unit_cost(id);
+        const bool affordable = game_.state().caps.gte(price);
+        consider({id, "", index, wait_seconds(price, income) + price.to_float() / gain, price, affordable});
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const Choice& a, const Choice& b) { return a.seconds < b.seconds; });

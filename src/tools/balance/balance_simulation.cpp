@@ -47,9 +47,9 @@ private:
         while (now_ < end_) {
             const double back = std::min(schedule.next_look(now_), end_);
             away_until(back);
-            const std::int64_t resets = game_.prestige_count;
+            const std::int64_t resets = game_.state().prestige_count;
             look(!schedule.last_before_sleep(now_));
-            if (game_.prestige_count > resets) play_until(std::min(now_ + LookSchedule::PLAYED_SECONDS, end_));
+            if (game_.state().prestige_count > resets) play_until(std::min(now_ + LookSchedule::PLAYED_SECONDS, end_));
         }
     }
 
@@ -91,7 +91,7 @@ private:
     // Seconds until the soonest running cycle ends; never when nothing runs.
     double next_change() const {
         double soonest = NEVER;
-        for (const BusinessRuntime& runtime : game_.runtimes) {
+        for (const BusinessRuntime& runtime : game_.state().runtimes) {
             if (!runtime.running || !runtime.has_copies()) continue;
             soonest = std::min(soonest, std::max(0.0, game_.cycle_duration(runtime.id) - runtime.progress));
         }

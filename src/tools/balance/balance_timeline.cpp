@@ -13,12 +13,13 @@ void TimelineRecorder::note(double seconds, std::string what) {
 }
 
 void TimelineRecorder::observe(double seconds) {
-    const ConfigDatabase& config = game_._config();
-    if (game_.prestige_count > resets_seen_) {
-        resets_seen_ = game_.prestige_count;
-        note(seconds, fmt::format("Fusion Core reset {}: {:.0f} cores held", resets_seen_, game_.cores.to_float()));
+    const ConfigDatabase& config = game_.config();
+    if (game_.state().prestige_count > resets_seen_) {
+        resets_seen_ = game_.state().prestige_count;
+        const double held = game_.state().cores.to_float();
+        note(seconds, fmt::format("Fusion Core reset {}: {:.0f} cores held", resets_seen_, held));
     }
-    for (const BusinessRuntime& runtime : game_.runtimes) {
+    for (const BusinessRuntime& runtime : game_.state().runtimes) {
         const BusinessRecord* record = config.business_by_id.get(runtime.id);
         const std::string& name = record != nullptr ? record->name : runtime.id;
         if (!runtime.bought.is_zero() && first("bought " + runtime.id)) note(seconds, "first " + name);
@@ -27,12 +28,11 @@ void TimelineRecorder::observe(double seconds) {
             note(seconds, (foreman != nullptr ? foreman->name : "a foreman") + " hired for the " + name);
         }
     }
-    if (!game_.runtimes.empty()) {
-        const BusinessRuntime& last = game_.runtimes[game_.runtimes.size() - 1];
-        for (const Json& threshold : game_._thresholds_for(last.id)) {
-            if (!threshold.is_number()) continue;
-            const auto count = static_cast<std::int64_t>(threshold.get<double>());
-            if (last.owned.gte(BigNum::from_int(count)) && first(fmt::format("milestone {}", count))) {
+    if (!game_.state().runtimes.empty()) {
+        const BusinessRuntime& last = game_.state().runtimes[game_.state().runtimes.size() - 1];
+        for (const MilestoneLadder::Threshold& threshold : game_.milestone_ladder(last.id).thresholds) {
+            const std::int64_t count = threshold.copies;
+            if (last.owned.gte(threshold.count) && first(fmt::format("milestone {}", count))) {
                 const BusinessRecord* record = config.business_by_id.get(last.id);
                 note(seconds, fmt::format("{} {} owned", count, record != nullptr ? record->name : last.id));
             }
@@ -43,7 +43,7 @@ void TimelineRecorder::observe(double seconds) {
 
 void TimelineRecorder::sample(double seconds) {
     timeline_.samples.push_back(
-        {seconds, game_.caps, game_.caps_per_second(), game_.lifetime_run, game_.cores});
+        {seconds, game_.state().caps, game_.caps_per_second(), game_.state().lifetime_run, game_.state().cores});
 }
 
 }  // namespace dd::sim

@@ -1,18 +1,25 @@
 #include "tools/balance/balance_world.h"
 
+#include <memory>
+
+#include "platform/silent_mixer.h"
+
 namespace dd::sim {
 
-BalanceWorld::BalanceWorld(const std::filesystem::path& content_root)
-    : config(content_root), saves(loaded_environment(), clock, files_), sound(mixer, clock),
-      game(config, saves, sound, clock) {
-    game.start();
+namespace {
+
+FixedEnvironment balance_environment() {
+    FixedEnvironment environment;
+    environment.data_dir = "/balance";
+    return environment;
 }
 
-// The catalogue loads before the save store starts, as in the program.
-const FixedEnvironment& BalanceWorld::loaded_environment() {
-    config.load_all();
-    environment_.data_dir = "/balance";
-    return environment_;
+}  // namespace
+
+BalanceWorld::BalanceWorld(const std::filesystem::path& content_root)
+    : environment_(balance_environment()),
+      stack_(content_root, environment_, clock, std::make_unique<SilentMixer>(), {}, &files_) {
+    game.start();
 }
 
 }  // namespace dd::sim

@@ -7,11 +7,8 @@
 #include "platform/environment.h"
 #include "platform/manual_clock.h"
 #include "platform/memory_file_system.h"
-#include "platform/silent_mixer.h"
-#include "services/config_db.h"
 #include "services/game_sim.h"
-#include "services/save_system.h"
-#include "services/sound_board.h"
+#include "services/service_stack.h"
 
 namespace dd::sim {
 
@@ -25,19 +22,16 @@ public:
     static constexpr std::int64_t START_UNIX = 1'800'000'000;
 
     ManualClock clock{START_UNIX};
-    ConfigDatabase config;
 
 private:
-    const FixedEnvironment& loaded_environment();
     FixedEnvironment environment_;
     // A run saves thousands of times; on a disk the synced renames would take most of its time.
     MemoryFileSystem files_;
+    ServiceStack stack_;
 
 public:
-    SaveSystem saves;
-    SilentMixer mixer;
-    SoundBoard sound;
-    GameSim game;
+    const ConfigDatabase& config = stack_.config;
+    GameSim& game = stack_.game;
 };
 
 }  // namespace dd::sim

@@ -14,7 +14,7 @@ struct MarginalRates {
 
 // The marginal rates of every venture in chain order. Measured by adding copies for a moment and asking the
 // game, so milestones, upgrades, cores and the cycle stretch all count; the state is left as it was.
-std::vector<MarginalRates> marginal_rates(GameSim& game);
+std::vector<MarginalRates> marginal_rates(const GameSim& game);
 
 // Caps per second that one more copy of each venture adds once `horizon` seconds have passed: a caps-paying copy
 // adds its payout rate at once; a copy that returns copies of the venture before it adds what those returned

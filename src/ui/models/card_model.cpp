@@ -13,8 +13,8 @@ constexpr const char* SEPARATOR = "  \u00B7  ";
 }
 
 std::optional<CardView> CardModel::refresh(const GameSim& game) {
-    const BusinessRuntime* run = game.runtimes.find(business_id_);
-    const BusinessRecord* const* record_slot = game._config().business_by_id.find(business_id_);
+    const BusinessRuntime* run = game.state().runtimes.find(business_id_);
+    const BusinessRecord* const* record_slot = game.config().business_by_id.find(business_id_);
     if (!run || !record_slot || !*record_slot) return std::nullopt;
     const BusinessRecord& record = **record_slot;
 
@@ -52,13 +52,13 @@ std::optional<CardView> CardModel::refresh(const GameSim& game) {
     const BuyQuote quote = game.quote_buy(business_id_);
     view.buy_text = _buy_text(game, quote, unlocked);
     view.buy_name = _buy_name(game, quote, unlocked, record.name);
-    view.buy_enabled = unlocked && quote.can;
+    view.buy_enabled = quote.can();
     return view;
 }
 
 std::string CardModel::_rate_text(const GameSim& game, const std::string& id, double duration) {
-    const BusinessRuntime& run = *game.runtimes.find(id);
-    const BusinessRecord& record = **game._config().business_by_id.find(id);
+    const BusinessRuntime& run = *game.state().runtimes.find(id);
+    const BusinessRecord& record = **game.config().business_by_id.find(id);
     std::string text;
     if (run.has_copies()) {
         const BigNum payout = game.cycle_payout(id);
@@ -95,19 +95,19 @@ void CardModel::_refresh_start(CardView& view, bool unlocked, bool has_copies, b
 std::string CardModel::_buy_text(const GameSim& game, const BuyQuote& quote, bool unlocked) {
     if (!unlocked) return "Locked";
     const std::string price = game.format_buy_price(quote);
-    if (game.buy_preset < 0) {
+    if (game.state().buy_preset < 0) {
         if (quote.qty > 0) return fmt::format("MAX (x{})\n{}", game.display_text(BigNum::from_int(quote.qty)), price);
         return "MAX\n" + price;
     }
-    return fmt::format("Buy x{}\n{}", game.display_text(BigNum::from_int(game.buy_preset)), price);
+    return fmt::format("Buy x{}\n{}", game.display_text(BigNum::from_int(game.state().buy_preset)), price);
 }
 
 // The button's lines say "Buy x10" over the price; read aloud they need the venture's name and a verb.
 std::string CardModel::_buy_name(const GameSim& game, const BuyQuote& quote, bool unlocked, const std::string& title) {
     if (!unlocked) return title + " is locked";
     const std::string price = game.format_buy_price(quote);
-    if (game.buy_preset >= 0)
-        return fmt::format("Buy {} {} for {}", game.display_text(BigNum::from_int(game.buy_preset)), title, price);
+    if (game.state().buy_preset >= 0)
+        return fmt::format("Buy {} {} for {}", game.display_text(BigNum::from_int(game.state().buy_preset)), title, price);
     if (quote.qty > 0)
         return fmt::format("Buy {} {}, as many as you can afford, for {}", game.display_text(BigNum::from_int(quote.qty)),
                            title, price);

@@ -24,14 +24,14 @@ int HeaderModel::caps_font_for(std::string_view caps_text) {
 }
 
 HeaderView HeaderModel::refresh(const GameSim& game) {
-    if (!game.ready_for_play) return {"DATA ERROR", caps_font_, "Fix the files in data/ and restart.", ""};
+    if (!game.state().ready_for_play) return {"DATA ERROR", caps_font_, "Fix the files in data/ and restart.", ""};
 
     HeaderView view;
-    view.caps = game.format_caps(game.caps);
+    view.caps = game.format_caps(game.state().caps);
     caps_font_ = caps_font_for(view.caps);
     view.caps_font = caps_font_;
     view.rate = game.display_text(game.caps_per_second()) + "/s potential";
-    view.cores = game._config().theme.prestige_name + ": " + game.display_text(game.cores) + "  \u00B7  bonus x" +
+    view.cores = game.config().theme.prestige_name + ": " + game.display_text(game.state().cores) + "  \u00B7  bonus x" +
                  game.display_text(game.prestige_preview().current_factor);
     return view;
 }

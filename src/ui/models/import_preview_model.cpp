@@ -16,7 +16,7 @@ std::string owned_text(const GameSim& game, const SaveRecord& data) {
     std::string text;
     for (const auto& [id, entry] : data.businesses) {
         if (entry.owned.is_zero() || entry.owned.is_negative()) continue;
-        const BusinessRecord* business = game._config().business_by_id.get(id);
+        const BusinessRecord* business = game.config().business_by_id.get(id);
         text += fmt::format("{}{} x{}", text.empty() ? "" : ", ", business ? business->name : id,
                             one_line(game.display_text(entry.owned)));
     }
@@ -29,7 +29,7 @@ std::string question(const GameSim& game, const ImportQuote& quote, std::int64_t
     const SaveRecord& data = quote.data;
     std::string text = fmt::format(
         "Replace the current game with this save?\n\n{}: {}\n{}: {}\nVentures owned: {}\nSaved: {}",
-        game._config().theme.currency_name, one_line(game.format_caps(data.caps)), game._config().theme.prestige_name,
+        game.config().theme.currency_name, one_line(game.format_caps(data.caps)), game.config().theme.prestige_name,
         one_line(game.format_cores(data.cores)), owned_text(game, data), stats_model::when_text(data.last_active, utc_offset_seconds));
     if (quote.repaired) text += "\nSome damaged entries in it will be repaired.";
     return text + "\n\nThe current save will be moved to quarantine first.";

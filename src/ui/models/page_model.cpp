@@ -44,7 +44,7 @@ std::vector<PageEntry> entries(const ConfigDatabase& config, RowPage page) {
 }
 
 std::optional<RowView> row(const GameSim& game, RowPage page, const std::string& id) {
-    const ConfigDatabase& config = game._config();
+    const ConfigDatabase& config = game.config();
     if (page == RowPage::managers) {
         const ManagerRecord* const* manager = config.manager_by_id.find(id);
         if (!manager || !*manager) return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<RowView> row(const GameSim& game, RowPage page, const std::string&
 }
 
 CoresPageView cores_page(const GameSim& game) {
-    const ConfigDatabase& config = game._config();
+    const ConfigDatabase& config = game.config();
     const std::string& prestige_name = config.theme.prestige_name;
     const PrestigePreview preview = game.prestige_preview();
 
@@ -66,8 +66,8 @@ CoresPageView cores_page(const GameSim& game) {
         "{} held: {}\nProduction bonus: x{}\nThis run can claim: {}\nAfter reset the bonus would be x{}.\n\nA reset "
         "clears Bottle Caps, ventures, managers, and every upgrade. {} stay, and core upgrades have to be bought "
         "again.",
-        prestige_name, game.display_text(game.cores), game.display_text(preview.current_factor), game.format_cores(preview.gain),
-        game.display_text(preview.future_factor), prestige_name);
+        prestige_name, game.display_text(game.state().cores), game.display_text(preview.current_factor),
+        game.format_cores(preview.gain), game.display_text(preview.future_factor), prestige_name);
     view.button_text =
         preview.can ? fmt::format("Reset for {}", game.format_cores(preview.gain))
                     : fmt::format("Need {}", game.format_cores(BigNum::from_float(config.economy.min_prestige_gain)));

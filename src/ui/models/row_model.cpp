@@ -6,33 +6,23 @@
 
 namespace dd::row_model {
 
-Tint tint_for(const std::string& action, bool enabled) {
-    if (enabled || action == "Purchased" || action == "Hired") return Tint::none();
-    return INACTIVE_TINT;
-}
+Tint tint_for(bool done, bool enabled) { return enabled || done ? Tint::none() : INACTIVE_TINT; }
 
 namespace {
 
-RowView finished(RowView view) {
-    view.tint = tint_for(view.action, view.enabled);
-    return view;
-}
-
-// The line a manager's body ends with: why it cannot work yet, if anything stands in the way.
-std::string manager_obstacle(const GameSim& game, const ManagerRecord& manager, bool crew_locked) {
-    if (crew_locked) return "\nHire the full first crew first.";
-    if (!game.is_unlocked(manager.business_id)) return "\n" + game.unlock_reason(manager.business_id);
-    const BusinessRuntime* run = game.runtimes.find(manager.business_id);
-    if (run && !run->has_copies()) return "\nOwn the venture first.";
+// The line a manager's body ends with: why it cannot work yet, if anything stands in the way, hired or not.
+std::string manager_obstacle(const GameSim& game, const HireQuote& quote) {
+    if (quote.crew_incomplete) return "\nHire the full first crew first.";
+    if (quote.venture_locked) return "\n" + game.unlock_reason(quote.manager->business_id);
+    if (quote.venture_empty) return "\nOwn the venture first.";
     return {};
 }
 
 }  // namespace
 
 RowView upgrade_row(const GameSim& game, const UpgradeRecord& upgrade) {
-    const bool owned = game.purchased.contains(upgrade.id);
-    const bool ready = !owned && game.requirements_met(upgrade);
-    const bool affordable = game.can_pay(upgrade.currency, upgrade.cost);
+    const UpgradeQuote quote = game.quote_upgrade(upgrade.id);
+    const bool owned = quote.owned;
 
     RowView view;
     view.title = upgrade.name;
@@ -42,27 +32,25 @@ RowView upgrade_row(const GameSim& game, const UpgradeRecord& upgrade) {
     const std::string price = game.format_price(upgrade.currency, upgrade.cost);
     view.action = owned ? "Purchased" : fmt::format("Buy {}", price);
     view.action_name = owned ? upgrade.name + " is purchased" : fmt::format("Buy {} for {}", upgrade.name, price);
-    view.enabled = ready && affordable;
-    return finished(std::move(view));
+    view.enabled = quote.can();
+    view.tint = tint_for(owned, view.enabled);
+    return view;
 }
 
 RowView manager_row(const GameSim& game, const ManagerRecord& manager) {
-    const bool hired = game.hired_managers.contains(manager.id);
-    const BusinessRuntime* run = game.runtimes.find(manager.business_id);
-    const bool crew_locked = !manager.is_foreman() && !game.first_managers_complete();
-    // Managers are always paid in caps.
-    const bool can_hire = run && !hired && !crew_locked && game.is_unlocked(manager.business_id) &&
-                          run->has_copies() && game.can_pay("caps", manager.cost);
+    const HireQuote quote = game.quote_hire(manager.id);
+    const bool hired = quote.hired;
 
     RowView view;
     view.title = manager.name;
-    view.body = fmt::format("{}\n{}", manager.title, manager.description) + manager_obstacle(game, manager, crew_locked);
+    view.body = fmt::format("{}\n{}", manager.title, manager.description) + manager_obstacle(game, quote);
     const std::string price = game.format_price("caps", manager.cost);
     view.action = hired ? "Hired" : fmt::format("Hire {}", price);
     view.action_name = hired ? manager.name + " is hired" : fmt::format("Hire {} for {}", manager.name, price);
-    view.enabled = can_hire;
+    view.enabled = quote.can();
+    view.tint = tint_for(hired, view.enabled);
     view.icon = manager.icon;
-    return finished(std::move(view));
+    return view;
 }
 
 }  // namespace dd::row_model

@@ -26,7 +26,7 @@ namespace row_model {
 inline constexpr Tint INACTIVE_TINT{0.68, 0.76, 0.9};
 
 // A row that cannot act is dimmed, except one whose action is already done.
-Tint tint_for(const std::string& action, bool enabled);
+Tint tint_for(bool done, bool enabled);
 
 // An upgrade of either page, priced and checked in its own currency.
 RowView upgrade_row(const GameSim& game, const UpgradeRecord& upgrade);

@@ -13,19 +13,19 @@ namespace dd::stats_model {
 namespace {
 
 std::array<StatLine, LINE_COUNT> lines(const GameSim& game) {
-    const ThemeRecord& theme = game._config().theme;
+    const ThemeRecord& theme = game.config().theme;
     const std::string& caps = theme.currency_short;
     const std::string& cores = theme.prestige_short;
     return {{
-        {"Play time this run", Formulas::format_duration(game.play_time.run_seconds)},
-        {"Play time in all", Formulas::format_duration(game.play_time.played_seconds)},
-        {caps + " earned this run", game.format_caps(game.lifetime_run)},
-        {caps + " earned in all", game.format_caps(game.lifetime_all)},
-        {caps + " in the best run", game.format_caps(game.best_run)},
-        {cores + " earned", game.format_cores(game.cores_earned)},
-        {cores + " spent", game.format_cores(game.cores_spent)},
-        {cores + " held", game.format_cores(game.cores)},
-        {"Resets", game.display_text(BigNum::from_int(game.prestige_count))},
+        {"Play time this run", Formulas::format_duration(game.state().play_time.run_seconds)},
+        {"Play time in all", Formulas::format_duration(game.state().play_time.played_seconds)},
+        {caps + " earned this run", game.format_caps(game.state().lifetime_run)},
+        {caps + " earned in all", game.format_caps(game.state().lifetime_all)},
+        {caps + " in the best run", game.format_caps(game.state().best_run)},
+        {cores + " earned", game.format_cores(game.state().cores_earned)},
+        {cores + " spent", game.format_cores(game.state().cores_spent)},
+        {cores + " held", game.format_cores(game.state().cores)},
+        {"Resets", game.display_text(BigNum::from_int(game.state().prestige_count))},
     }};
 }
 
@@ -52,7 +52,7 @@ StatsView stats_page(const GameSim& game, std::int64_t utc_offset_seconds) {
     StatsView view;
     const auto all = lines(game);
     view.lines.assign(all.begin(), all.end());
-    const std::vector<SaveHistoryEntry>& history = game.prestige_history;
+    const std::vector<SaveHistoryEntry>& history = game.state().prestige_history;
     BigNum largest;
     for (const SaveHistoryEntry& entry : history)
         if (entry.gained.gt(largest)) largest = entry.gained;
@@ -67,7 +67,7 @@ StatsView stats_page(const GameSim& game, std::int64_t utc_offset_seconds) {
     }
     view.chart_name = history.empty() ? std::string(NO_HISTORY)
                                       : fmt::format("{} per reset, oldest first: {}.",
-                                                    game._config().theme.prestige_name, amounts);
+                                                    game.config().theme.prestige_name, amounts);
     return view;
 }
 

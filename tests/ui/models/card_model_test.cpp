@@ -14,7 +14,7 @@ struct CardModelTest : ::testing::Test {
     GameSim& game = fixture.game();
 
     CardView view_of(const std::string& id) { return *CardModel(id).refresh(game); }
-    BusinessRuntime& run(const std::string& id) { return *game.runtimes.find(id); }
+    const BusinessRuntime& run(const std::string& id) { return *game.state().runtimes.find(id); }
 };
 
 TEST_F(CardModelTest, AnUnownedVentureOffersItsFirstCopy) {
@@ -32,15 +32,17 @@ TEST_F(CardModelTest, AnUnownedVentureOffersItsFirstCopy) {
 
 // A cycle of ten seconds and more shows what it has left inside the bar; a short one, or one not running, none.
 TEST_F(CardModelTest, ALongRunningCycleShowsItsTimeLeft) {
-    game.caps = BigNum::from_int(1'000'000);
-    run("scrap_yard").owned = BigNum::from_int(100);
+    edit_as_record(game, [&](SaveRecord& r) {
+        r.caps = BigNum::from_int(1'000'000);
+        venture_entry(r, "scrap_yard").owned = BigNum::from_int(100);
+    });
     ASSERT_TRUE(game.try_buy("water_stand"));
     const double duration = game.cycle_duration("water_stand");
     ASSERT_GE(duration, CardModel::TIME_LEFT_FROM_SECONDS);
     EXPECT_EQ(view_of("water_stand").time_left, "") << "not running";
 
     ASSERT_TRUE(game.try_start("water_stand"));
-    run("water_stand").progress = duration - 12.4;
+    edit_as_record(game, [&](SaveRecord& r) { venture_entry(r, "water_stand").progress = duration - 12.4; });
     EXPECT_EQ(view_of("water_stand").time_left, Formulas::format_duration(12.4));
     EXPECT_EQ(view_of("water_stand").time_left, "12s");
 
@@ -79,7 +81,7 @@ TEST_F(CardModelTest, StartButtonFollowsTheCycleAndTheForeman) {
     EXPECT_EQ(view.start_name, "Scrap Yard is running");
     EXPECT_FALSE(view.start_enabled);
 
-    run("scrap_yard").has_manager = true;
+    edit_as_record(game, [](SaveRecord& r) { venture_entry(r, "scrap_yard").has_manager = true; });
     view = view_of("scrap_yard");
     EXPECT_EQ(view.start_text, "AUTO");
     EXPECT_EQ(view.start_name, "Scrap Yard runs by itself");
@@ -103,8 +105,10 @@ TEST_F(CardModelTest, BuyButtonNamesThePresetAndItsPrice) {
         {100, 400, "Buy x100\n400 Caps", "Buy 100 Scrap Yard for 400 Caps", true},
     };
     for (const Case& c : cases) {
-        game.buy_preset = c.preset;
-        game.caps = BigNum::from_float(c.caps);
+        edit_as_record(game, [&](SaveRecord& r) {
+            r.settings.buy_preset = c.preset;
+            r.caps = BigNum::from_float(c.caps);
+        });
         const CardView view = view_of("scrap_yard");
         EXPECT_EQ(view.buy_text, c.text) << c.preset << " with " << c.caps;
         EXPECT_EQ(view.buy_name, c.name) << c.preset << " with " << c.caps;
@@ -138,7 +142,7 @@ TEST_F(CardModelTest, ACompletedCycleFlashesOnceAndNeverOnTheFirstRefresh) {
 
 TEST_F(CardModelTest, AnAutomatedVentureFlashesAtEveryCycle) {
     ASSERT_TRUE(game.try_buy("scrap_yard"));
-    game.caps = BigNum::from_int(1000);
+    edit_as_record(game, [&](SaveRecord& r) { r.caps = BigNum::from_int(1000); });
     ASSERT_TRUE(game.try_hire("mgr_scrap_yard"));  // the foreman starts every cycle by itself
     const double duration = game.cycle_duration("scrap_yard");
     CardModel card("scrap_yard");

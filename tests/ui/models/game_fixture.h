@@ -7,6 +7,7 @@
 
 #include "platform/manual_clock.h"
 #include "platform/recording_mixer.h"
+#include "services/record_edit.h"
 #include "services/service_stack.h"
 
 namespace dd::testing {
@@ -40,6 +41,7 @@ struct GameFixture {
     explicit GameFixture(const std::filesystem::path& content = UI_CONTENT) {
         environment.data_dir = data.path;
         stack = std::make_unique<ServiceStack>(content, environment, clock, std::make_unique<RecordingMixer>());
+        stack->game.start();
     }
     GameSim& game() { return stack->game; }
     void run(double seconds, double step = 0.05) {

@@ -17,15 +17,15 @@ TEST(HeaderModel, CapsFontSwitchesPastSixteenCharacters) {
 
     testing::GameFixture fixture;
     HeaderModel header;
-    fixture.game().caps = BigNum(1.0, 36);
+    edit_as_record(fixture.game(), [&](SaveRecord& r) { r.caps = BigNum(1.0, 36); });
     EXPECT_EQ(header.refresh(fixture.game()).caps_font, 84);
-    fixture.game().caps = BigNum(1.0, 39);
+    edit_as_record(fixture.game(), [&](SaveRecord& r) { r.caps = BigNum(1.0, 39); });
     EXPECT_EQ(header.refresh(fixture.game()).caps_font, 52);
 }
 
 TEST(HeaderModel, ShowsTheThreeLinesOfAPlayableGame) {
     testing::GameFixture fixture;
-    fixture.game().cores = BigNum::from_int(5);
+    edit_as_record(fixture.game(), [&](SaveRecord& r) { r.cores = BigNum::from_int(5); });
     const HeaderView view = HeaderModel().refresh(fixture.game());
     EXPECT_EQ(view.caps, "4 Caps");
     EXPECT_EQ(view.rate, "0/s potential");
@@ -34,7 +34,7 @@ TEST(HeaderModel, ShowsTheThreeLinesOfAPlayableGame) {
 
 TEST(HeaderModel, UnplayableContentShowsTheDataErrorAndKeepsTheFontSize) {
     testing::GameFixture fixture(testing::UI_BROKEN_CONTENT);
-    ASSERT_FALSE(fixture.game().ready_for_play);
+    ASSERT_FALSE(fixture.game().state().ready_for_play);
     const HeaderView view = HeaderModel().refresh(fixture.game());
     EXPECT_EQ(view.caps, "DATA ERROR");
     EXPECT_EQ(view.caps_font, 84);
@@ -43,10 +43,9 @@ TEST(HeaderModel, UnplayableContentShowsTheDataErrorAndKeepsTheFontSize) {
 
     testing::GameFixture playable;
     HeaderModel header;
-    playable.game().caps = BigNum(1.0, 39);
+    edit_as_record(playable.game(), [&](SaveRecord& r) { r.caps = BigNum(1.0, 39); });
     header.refresh(playable.game());
-    playable.game().ready_for_play = false;
-    EXPECT_EQ(header.refresh(playable.game()).caps_font, 52);
+    EXPECT_EQ(header.refresh(fixture.game()).caps_font, 52) << "the data error keeps the size the caps had";
 }
 
 }  // namespace

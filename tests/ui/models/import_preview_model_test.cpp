@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/game_sim.h"
+#include "services/record_edit.h"
 #include "ui/models/game_fixture.h"
 
 namespace dd {
@@ -11,15 +12,17 @@ namespace {
 TEST(ImportPreviewModelTest, NamesWhatTheSaveHoldsInTheCurrentNotation) {
     testing::GameFixture fixture;
     GameSim& game = fixture.game();
-    game.caps = BigNum::from_int(12345);
-    game.cores = BigNum::from_int(6);
-    const std::string first = game.runtimes[0].id;
-    game.runtimes.find(first)->owned = BigNum::from_int(7);
-    game.notation = Notation::short_scale;
+    const std::string first = game.state().runtimes[0].id;
+    edit_as_record(game, [&first](SaveRecord& r) {
+        r.caps = BigNum::from_int(12345);
+        r.cores = BigNum::from_int(6);
+        venture_entry(r, first).owned = BigNum::from_int(7);
+        r.settings.notation = Notation::short_scale;
+    });
     ImportQuote quote = game.quote_import(game.export_text());
     ASSERT_TRUE(quote.ok) << quote.reason;
     quote.data.last_active = 1'767'139'230;
-    const std::string name = game._config().businesses.front().name;
+    const std::string name = game.config().businesses.front().name;
     EXPECT_EQ(import_preview_model::question(game, quote, 0),
               "Replace the current game with this save?\n\nBottle Caps: 12.3K Caps\nFusion Cores: 6 Cores\n"
               "Ventures owned: " + name + " x7\nSaved: 2025-12-31 00:00\n\n"

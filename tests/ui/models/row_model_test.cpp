@@ -19,22 +19,24 @@ struct RowModelTest : ::testing::Test {
         EXPECT_TRUE(view.has_value()) << id;
         return view.value_or(RowView{});
     }
-    RowModelTest() { EXPECT_TRUE(game._config().warnings.empty()) << "the row content loads cleanly"; }
+    RowModelTest() { EXPECT_TRUE(game.config().warnings.empty()) << "the row content loads cleanly"; }
 
     void own(const std::string& business_id, double copies) {
-        game.runtimes.find(business_id)->owned = BigNum::from_float(copies);
+        edit_as_record(game, [&](SaveRecord& r) { venture_entry(r, business_id).owned = BigNum::from_float(copies); });
     }
     void hire(const std::string& manager_id) {
-        game.hired_managers.insert(manager_id);
-        const ManagerRecord& manager = **game._config().manager_by_id.find(manager_id);
-        game.runtimes.find(manager.business_id)->has_manager = true;
+        const ManagerRecord& manager = **game.config().manager_by_id.find(manager_id);
+        edit_as_record(game, [&](SaveRecord& r) {
+            r.managers.push_back(manager_id);
+            venture_entry(r, manager.business_id).has_manager = true;
+        });
     }
 };
 
 TEST_F(RowModelTest, AnUpgradeShowsItsPriceItsRequirementAndWhetherItCanBeBought) {
     RowView view = row(RowPage::upgrades, "scrap_yard_revenue_1");
     EXPECT_EQ(view.title, "Magnet Rakes");
-    EXPECT_EQ(view.body, "Scrap Yard revenue x2.\n" + game.requirement_text(**game._config().upgrade_by_id.find(
+    EXPECT_EQ(view.body, "Scrap Yard revenue x2.\n" + game.requirement_text(**game.config().upgrade_by_id.find(
                                                           "scrap_yard_revenue_1")));
     EXPECT_NE(view.body.find("25"), std::string::npos) << view.body;
     EXPECT_EQ(view.action, "Buy 400 Caps");
@@ -42,13 +44,13 @@ TEST_F(RowModelTest, AnUpgradeShowsItsPriceItsRequirementAndWhetherItCanBeBought
     EXPECT_FALSE(view.enabled);
     EXPECT_EQ(view.tint, row_model::INACTIVE_TINT);
 
-    game.caps = BigNum::from_float(49);
+    edit_as_record(game, [&](SaveRecord& r) { r.caps = BigNum::from_float(49); });
     view = row(RowPage::upgrades, "barter_board");
     EXPECT_EQ(view.body, "Every venture's revenue x1.5.") << "met requirements add no line";
     EXPECT_FALSE(view.enabled) << "49 caps do not pay 50";
     EXPECT_EQ(view.tint, row_model::INACTIVE_TINT);
 
-    game.caps = BigNum::from_float(50);
+    edit_as_record(game, [&](SaveRecord& r) { r.caps = BigNum::from_float(50); });
     view = row(RowPage::upgrades, "barter_board");
     EXPECT_TRUE(view.enabled);
     EXPECT_EQ(view.tint, Tint::none());
@@ -56,7 +58,7 @@ TEST_F(RowModelTest, AnUpgradeShowsItsPriceItsRequirementAndWhetherItCanBeBought
 }
 
 TEST_F(RowModelTest, DoneRowsAreDisabledButNotDimmed) {
-    game.purchased.insert("scrap_yard_revenue_1");
+    edit_as_record(game, [&](SaveRecord& r) { r.upgrades.push_back("scrap_yard_revenue_1"); });
     const RowView upgrade = row(RowPage::upgrades, "scrap_yard_revenue_1");
     EXPECT_EQ(upgrade.action, "Purchased");
     EXPECT_EQ(upgrade.action_name, "Magnet Rakes is purchased");
@@ -72,12 +74,12 @@ TEST_F(RowModelTest, DoneRowsAreDisabledButNotDimmed) {
     EXPECT_EQ(manager.tint, Tint::none());
     EXPECT_EQ(manager.body, "Yard Boss\nSmells copper.\nOwn the venture first.") << "the obstacle shows even when hired";
 
-    EXPECT_EQ(row_model::tint_for("Buy 3 Cores", false), row_model::INACTIVE_TINT);
-    EXPECT_EQ(row_model::tint_for("Buy 3 Cores", true), Tint::none());
+    EXPECT_EQ(row_model::tint_for(false, false), row_model::INACTIVE_TINT);
+    EXPECT_EQ(row_model::tint_for(false, true), Tint::none());
 }
 
 TEST_F(RowModelTest, AManagerNamesWhatStandsBeforeTheHire) {
-    game.caps = BigNum::from_float(1e9);
+    edit_as_record(game, [&](SaveRecord& r) { r.caps = BigNum::from_float(1e9); });
     own("scrap_yard", 3);  // opens the water stand; the caravan needs five of those
     ASSERT_TRUE(game.is_unlocked("water_stand"));
     ASSERT_FALSE(game.is_unlocked("caravan"));
@@ -106,7 +108,7 @@ TEST_F(RowModelTest, AManagerNamesWhatStandsBeforeTheHire) {
     EXPECT_EQ(clerk.body, "Price Clerk\nHaggles for sport.");
     EXPECT_TRUE(clerk.enabled) << "the full first crew opens the clerk";
 
-    game.caps = BigNum::from_float(4999);
+    edit_as_record(game, [&](SaveRecord& r) { r.caps = BigNum::from_float(4999); });
     EXPECT_FALSE(row(RowPage::managers, "clerk_scrap_yard").enabled) << "managers are paid in caps";
 }
 
@@ -131,8 +133,10 @@ TEST_F(RowModelTest, CoreUpgradesAreShownAndCheckedInTheirOwnCurrency) {
         {"core_lattice", 0, 50, "Buy 5 Cores", false},  // needs the seed fund first
     };
     for (const Case& c : cases) {
-        game.caps = BigNum::from_float(c.caps);
-        game.cores = BigNum::from_float(c.cores);
+        edit_as_record(game, [&](SaveRecord& r) {
+            r.caps = BigNum::from_float(c.caps);
+            r.cores = BigNum::from_float(c.cores);
+        });
         const RowView view = row(RowPage::cores, c.id);
         EXPECT_EQ(view.action, c.action) << c.id;
         EXPECT_EQ(view.enabled, c.enabled) << c.id << " with " << c.caps << " caps, " << c.cores << " cores";
@@ -148,7 +152,7 @@ TEST_F(RowModelTest, RowsAreFoundOnlyOnTheirOwnPage) {
 
 TEST_F(RowModelTest, PagesListTheirEntriesInCatalogueOrder) {
     using Kind = PageEntry::Kind;
-    const ConfigDatabase& config = game._config();
+    const ConfigDatabase& config = game.config();
     EXPECT_EQ(page_model::entries(config, RowPage::upgrades),
               (std::vector<PageEntry>{{Kind::row, "scrap_yard_revenue_1"}, {Kind::row, "barter_board"}}));
     EXPECT_EQ(page_model::entries(config, RowPage::managers),
@@ -167,7 +171,7 @@ TEST_F(RowModelTest, PagesListTheirEntriesInCatalogueOrder) {
                                       {Kind::row, "gilded_vault"}}));
 
     testing::GameFixture no_clerks;
-    for (const PageEntry& entry : page_model::entries(no_clerks.game()._config(), RowPage::managers))
+    for (const PageEntry& entry : page_model::entries(no_clerks.game().config(), RowPage::managers))
         EXPECT_EQ(entry.kind, Kind::row) << "no clerks, no heading";
 }
 
@@ -180,7 +184,7 @@ TEST_F(RowModelTest, TheCoresPageNeedsTheLeastGainBeforeItOffersAReset) {
                   "\nAfter reset the bonus would be x1.\n\nA reset clears Bottle Caps, ventures, managers, and every "
                   "upgrade. Fusion Cores stay, and core upgrades have to be bought again.");
 
-    game.lifetime_run = BigNum::from_float(4e12);
+    edit_as_record(game, [&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(4e12); });
     const PrestigePreview preview = game.prestige_preview();
     ASSERT_TRUE(preview.can);
     view = page_model::cores_page(game);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "services/game_sim.h"
+#include "services/record_edit.h"
 #include "ui/models/game_fixture.h"
 
 namespace dd {
@@ -17,17 +18,19 @@ struct StatsModelTest : ::testing::Test {
 
     // Three resets, oldest first, the last one of a run worth a thousand times the first.
     void play_three_resets() {
-        game.play_time = {90061.0, 3725.0};
-        game.lifetime_run = BigNum::from_int(2500);
-        game.lifetime_all = BigNum::from_float(4.2e13);
-        game.best_run = BigNum::from_float(3e13);
-        game.cores = BigNum::from_int(9);
-        game.cores_spent = BigNum::from_int(6);
-        game.cores_earned = BigNum::from_int(15);
-        game.prestige_count = 3;
-        game.prestige_history = {{1'767'052'800, BigNum::from_int(2), BigNum::from_float(1e12)},
-                                 {0, BigNum::from_int(5), BigNum::from_float(8e12)},
-                                 {1'767'139'230, BigNum::from_int(8), BigNum::from_float(3e13)}};
+        edit_as_record(game, [](SaveRecord& r) {
+            r.stats = {90061.0, 3725.0};
+            r.lifetime_run = BigNum::from_int(2500);
+            r.lifetime_all = BigNum::from_float(4.2e13);
+            r.best_run = BigNum::from_float(3e13);
+            r.cores = BigNum::from_int(9);
+            r.cores_spent = BigNum::from_int(6);
+            r.cores_earned = BigNum::from_int(15);
+            r.prestige_count = 3;
+            r.prestige_history = {{1'767'052'800, BigNum::from_int(2), BigNum::from_float(1e12)},
+                                  {0, BigNum::from_int(5), BigNum::from_float(8e12)},
+                                  {1'767'139'230, BigNum::from_int(8), BigNum::from_float(3e13)}};
+        });
     }
 };
 
@@ -59,7 +62,7 @@ TEST_F(StatsModelTest, LinesTableAndChartOfAFixtureHistory) {
 
 TEST_F(StatsModelTest, EveryAmountFollowsTheNotation) {
     play_three_resets();
-    game.notation = Notation::short_scale;
+    edit_as_record(game, [](SaveRecord& r) { r.settings.notation = Notation::short_scale; });
     const StatsView view = stats_model::stats_page(game, 0);
     EXPECT_EQ(view.lines[3].value, "42.0T Caps");
     EXPECT_EQ(view.history.front().earned, "30.0T Caps");
