@@ -46,22 +46,8 @@ TEST_F(GameStateTest, RichStateSurvivesASaveAndABoot) {
     boot();
     GameSim& g = game();
     set_up([&](SaveRecord& r) {
-        r.caps = BigNum::from_int(12345);
-        r.lifetime_run = BigNum::from_int(2222);
-        r.lifetime_all = BigNum::from_int(3333);
-        r.best_run = BigNum::from_int(3000);
-        r.cores = BigNum::from_int(6);
-        r.cores_spent = BigNum::from_int(2);
-        r.cores_earned = BigNum::from_int(8);
-        r.prestige_count = 2;
-        r.prestige_history.push_back({START_UNIX - 100, BigNum::from_int(8), BigNum::from_float(1.5e13)});
-        venture_entry(r, "scrap") = SaveBusiness{BigNum::from_int(7), BigNum::from_int(11), 0.25, true, true};
-        venture_entry(r, "water").owned = BigNum::from_float(1e40);
+        fill_rich_record(r);
         venture_entry(r, "water").bought = BigNum::from_float(1e40);
-        r.managers = {"boss_scrap", "clerk_scrap"};
-        r.upgrades = {"scrap_revenue_1"};
-        r.settings.buy_preset = 100;
-        r.settings.sfx = 0.4;
         r.settings.hints_dismissed = true;
     });
     ASSERT_TRUE(g.save_now());
