@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
 
     // The value under key, or nullptr when there is none.
     const V* find(std::string_view key) const {
-        const auto it = positions_.find(std::string(key));
+        const auto it = positions_.find(key);
         return it == positions_.end() ? nullptr : &entries_[it->second].second;
     }
     V* find(std::string_view key) { return const_cast<V*>(std::as_const(*this).find(key)); }
@@ -66,8 +67,15 @@ public:
     bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
 private:
+    // Hashes a text seen through any view, so a lookup neither copies its key nor, as the standard hash of
+    // small maps does, compares it with every key in turn.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t> positions_;
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> positions_;
 };
 
 }  // namespace dd

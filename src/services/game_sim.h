@@ -21,6 +21,7 @@
 #include "services/save_system.h"
 #include "services/sound_board.h"
 #include "services/upgrade_effects.h"
+#include "services/venture_answers.h"
 
 namespace dd {
 
@@ -203,6 +204,11 @@ private:
     BigNum _cycle_payout_at(std::size_t index, const BigNum& owned, const BigNum& factor) const;
     BigNum _cycle_return_at(std::size_t index, const BigNum& owned, std::int64_t cycles, const BigNum& factor) const;
     VenturePrices _prices_at(std::size_t index) const;
+    // The card's answers for the venture at index as it stands now, worked out again only when its owned
+    // count differs from the one they were remembered for.
+    const VentureAnswers& _answers_at(std::size_t index) const;
+    std::string _write_reward(const std::string& business_id, const std::optional<BigNum>& amount,
+                              const BigNum& copies) const;
     // Hands out the copies that completed cycles return and gives back the caps they earned.
     BigNum _grant_cycle_at(std::size_t index, std::int64_t cycles, const BigNum& factor, bool& returned);
     bool _pays_caps_at(std::size_t index) const;
@@ -221,6 +227,9 @@ private:
     BigNum core_factor_ = BigNum::one();
     std::vector<const MilestoneLadder*> ladders_;  // per chain position, looked up once
     OrderedMap<std::size_t> chain_positions_;        // venture id -> chain position
+    mutable std::size_t last_position_ = 0;          // the chain position _chain_index found last
+    // Per chain position; the screen asks the same questions every frame. Emptied by _refresh_tables.
+    mutable std::vector<VentureAnswers> answers_;
 
     double _autosave_elapsed = 0.0;  // real seconds towards the next autosave
     bool _backgrounded = false;      // between a going-to-background event and the next return

@@ -18,8 +18,15 @@ constexpr double LARGEST_INT64_AS_FLOAT = 9.223372036854776e18;
 // ---- chain position ----
 
 std::ptrdiff_t GameSim::_chain_index(const std::string& business_id) const {
+    // A card asks several questions of one venture in a row: the last position found usually answers.
+    const auto& chain = config_.businesses;
+    if (last_position_ < chain.size() && chain[last_position_].id == business_id) {
+        return static_cast<std::ptrdiff_t>(last_position_);
+    }
     const std::size_t* position = chain_positions_.find(business_id);
-    return position != nullptr ? static_cast<std::ptrdiff_t>(*position) : -1;
+    if (position == nullptr) return -1;
+    last_position_ = *position;
+    return static_cast<std::ptrdiff_t>(*position);
 }
 
 const BusinessRuntime* GameSim::_runtime_at(std::size_t index) const {
@@ -97,7 +104,7 @@ std::int64_t GameSim::next_milestone(const std::string& business_id) const {
     const std::ptrdiff_t index = _chain_index(business_id);
     const BusinessRuntime* runtime = index < 0 ? nullptr : _runtime_at(static_cast<std::size_t>(index));
     if (runtime == nullptr) return -1;
-    return Formulas::next_milestone_threshold(runtime->owned, *ladders_[static_cast<std::size_t>(index)]);
+    return _answers_at(static_cast<std::size_t>(index)).next_milestone;
 }
 
 // ---- multipliers ----
@@ -133,8 +140,7 @@ double GameSim::_cycle_duration_at(std::size_t index, const BigNum& owned) const
 double GameSim::cycle_duration(const std::string& business_id) const {
     const std::ptrdiff_t index = _chain_index(business_id);
     if (index < 0) return Formulas::cycle_duration(0.0, 1.0, config_.economy.min_cycle_seconds);
-    const auto position = static_cast<std::size_t>(index);
-    return _cycle_duration_at(position, _owned_at(position));
+    return _answers_at(static_cast<std::size_t>(index)).duration;
 }
 
 BigNum GameSim::_cycle_payout_at(std::size_t index, const BigNum& owned, const BigNum& factor) const {
@@ -144,9 +150,7 @@ BigNum GameSim::_cycle_payout_at(std::size_t index, const BigNum& owned, const B
 
 BigNum GameSim::cycle_payout(const std::string& business_id) const {
     const std::ptrdiff_t index = _chain_index(business_id);
-    if (index < 0) return BigNum();
-    const auto position = static_cast<std::size_t>(index);
-    return _cycle_payout_at(position, _owned_at(position), core_factor());
+    return index < 0 ? BigNum() : _answers_at(static_cast<std::size_t>(index)).payout;
 }
 
 // ---- prices ----
@@ -229,6 +233,7 @@ BigNum GameSim::cycle_return(const std::string& business_id, std::int64_t cycles
     const std::ptrdiff_t index = _chain_index(business_id);
     if (index < 0 || cycles <= 0) return BigNum();
     const auto position = static_cast<std::size_t>(index);
+    if (cycles == 1) return _answers_at(position).return_one;
     return _cycle_return_at(position, _owned_at(position), cycles, core_factor());
 }
 
@@ -239,6 +244,22 @@ CycleYield GameSim::yield_with(const std::string& business_id, const BigNum& own
     const BigNum factor = core_factor();
     return {_cycle_duration_at(position, owned), _cycle_payout_at(position, owned, factor),
             _cycle_return_at(position, owned, 1, factor)};
+}
+
+// ---- the card's answers ----
+
+const VentureAnswers& GameSim::_answers_at(std::size_t index) const {
+    VentureAnswers& answers = answers_[index];
+    const BigNum owned = _owned_at(index);
+    if (answers.known && same_amount(answers.owned, owned)) return answers;
+    const BigNum factor = core_factor();
+    answers.known = true;
+    answers.owned = owned;
+    answers.duration = _cycle_duration_at(index, owned);
+    answers.payout = _cycle_payout_at(index, owned, factor);
+    answers.return_one = _cycle_return_at(index, owned, 1, factor);
+    answers.next_milestone = Formulas::next_milestone_threshold(owned, *ladders_[index]);
+    return answers;
 }
 
 // ---- potential income ----

@@ -162,6 +162,7 @@ void GameSim::_refresh_tables() {
     prices_.clear();
     for (std::size_t index = 0; index < config_.businesses.size(); ++index) prices_.push_back(_prices_at(index));
     core_factor_ = Formulas::core_factor(state_.cores, config_.economy.core_bonus_per_core, effects_.core_potency);
+    answers_.assign(config_.businesses.size(), VentureAnswers{});
 }
 
 void GameSim::_restore_manager(const std::string& manager_id) {

@@ -36,6 +36,22 @@ std::string GameSim::format_buy_price(const BuyQuote& quote) const {
 
 std::string GameSim::reward_text(const std::string& business_id, const std::optional<BigNum>& amount,
                                  const BigNum& copies) const {
+    const std::ptrdiff_t index = _chain_index(business_id);
+    if (index < 0) return _write_reward(business_id, amount, copies);
+    VentureAnswers& answers = answers_[static_cast<std::size_t>(index)];
+    const bool still_true = answers.reward && answers.reward_notation == state_.notation &&
+                            same_amount(answers.reward_amount, amount) && same_amount(answers.reward_copies, copies);
+    if (!still_true) {
+        answers.reward = _write_reward(business_id, amount, copies);
+        answers.reward_amount = amount;
+        answers.reward_copies = copies;
+        answers.reward_notation = state_.notation;
+    }
+    return *answers.reward;
+}
+
+std::string GameSim::_write_reward(const std::string& business_id, const std::optional<BigNum>& amount,
+                                   const BigNum& copies) const {
     std::string text;
     if (pays_caps(business_id)) text = format_caps(amount);
     if (!copies.is_zero() && !copies.is_negative()) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game_fixture.h"
 
@@ -228,6 +232,81 @@ TEST_F(GameChainTest, PotentialIncomeCountsOnlyTheCapsPayingEnds) {
     EXPECT_TRUE(game().caps_per_second().eq_approx(BigNum::from_int(5)));
     own("network", 2);  // 10000 caps per 10 s
     EXPECT_TRUE(game().caps_per_second().eq_approx(BigNum::from_int(1005)));
+}
+
+// Everything a venture card shows, as the game answers it now.
+struct CardAnswers {
+    double duration = 0.0;
+    BigNum payout;
+    BigNum returned;
+    BigNum unit;
+    BigNum copy_unit;
+    std::int64_t next_milestone = 0;
+    std::string reward;
+};
+
+CardAnswers card(const GameSim& game, const std::string& id) {
+    const BigNum payout = game.cycle_payout(id);
+    const BigNum returned = game.cycle_return(id, 1);
+    return {game.cycle_duration(id), payout, returned, game.unit_cost(id), game.copy_unit_cost(id),
+            game.next_milestone(id), game.reward_text(id, payout, returned)};
+}
+
+void expect_same(const BigNum& remembered, const BigNum& fresh, const std::string& what) {
+    EXPECT_EQ(remembered.m(), fresh.m()) << what;
+    EXPECT_EQ(remembered.e(), fresh.e()) << what;
+}
+
+// The card's answers are remembered between frames: after every kind of change an action can make, they must be
+// what a second game gives that has only just taken the same state.
+TEST_F(GameChainTest, RememberedCardAnswersFollowEveryChange) {
+    set_up([](SaveRecord& r) {
+        r.caps = BigNum::from_float(1e15);
+        r.cores = BigNum::from_int(10);
+        r.lifetime_run = r.lifetime_all = BigNum::from_float(1e15);
+        for (const char* id : {"scrap", "water", "mill"}) {
+            SaveBusiness& entry = venture_entry(r, id);
+            entry.owned = entry.bought = BigNum::from_int(500);
+        }
+        r.managers = {"boss_scrap", "boss_water", "boss_mill", "boss_network"};
+        venture_entry(r, "water").has_manager = venture_entry(r, "water").running = true;
+    });
+    const std::vector<std::string> ventures = {"scrap", "water", "mill", "network"};
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a bought copy", [&] { ASSERT_TRUE(game().try_buy("mill")); }},
+        {"copies returned by cycles",
+         [&] {
+             const BigNum before = venture("scrap").owned;
+             for (int second = 0; second < 10; ++second) game().frame(1.0);
+             ASSERT_TRUE(venture("scrap").owned.gt(before));
+         }},
+        {"a hired price clerk", [&] { ASSERT_TRUE(game().try_hire("clerk_water")); }},
+        {"a bought upgrade", [&] { ASSERT_TRUE(game().try_buy_upgrade("global_revenue_1")); }},
+        {"a faster cycle", [&] { ASSERT_TRUE(game().try_buy_upgrade("global_speed_1")); }},
+        {"a notation", [&] { game().set_notation(Notation::scientific); }},
+        {"cores spent", [&] { ASSERT_TRUE(game().try_buy_upgrade("core_potency_1")); }},
+        {"a reset for cores", [&] { ASSERT_TRUE(game().commit_prestige()); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        for (const std::string& id : ventures) card(game(), id);
+        apply();
+        std::vector<CardAnswers> remembered;
+        for (const std::string& id : ventures) remembered.push_back(card(game(), id));
+        GameWorld taken_afresh(game_content("basic"), data_dir / "afresh", clock, true);
+        taken_afresh.game.start();
+        taken_afresh.game.load_record(game().to_save_data());
+        for (std::size_t i = 0; i < ventures.size(); ++i) {
+            const CardAnswers fresh = card(taken_afresh.game, ventures[i]);
+            const std::string what = ventures[i] + " after " + change;
+            EXPECT_EQ(remembered[i].duration, fresh.duration) << what;
+            expect_same(remembered[i].payout, fresh.payout, what);
+            expect_same(remembered[i].returned, fresh.returned, what);
+            expect_same(remembered[i].unit, fresh.unit, what);
+            expect_same(remembered[i].copy_unit, fresh.copy_unit, what);
+            EXPECT_EQ(remembered[i].next_milestone, fresh.next_milestone) << what;
+            EXPECT_EQ(remembered[i].reward, fresh.reward) << what;
+        }
+    }
 }
 
 }  // namespace
