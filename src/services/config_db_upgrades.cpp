@@ -121,7 +121,7 @@ std::optional<UpgradeRecord> ConfigDatabase::_parse_tier(const std::string& busi
     upgrade.name = member_text_or(raw, "name", suffix);
     upgrade.description = member_text_or(raw, "description", "");
     upgrade.cost = *cost;
-    upgrade.currency = "caps";
+    upgrade.currency = Currency();
     upgrade.persist = "run";
     upgrade.requires_business = business_id;
     upgrade.requires_owned = member_count_or(raw, "requires_owned", 0);

@@ -8,6 +8,7 @@
 #include "core/big_num.h"
 #include "core/milestone_ladder.h"
 #include "core/ordered_map.h"
+#include "services/currency.h"
 
 namespace dd {
 
@@ -54,7 +55,7 @@ struct UpgradeRecord {
     std::string name;
     std::string description;
     BigNum cost;  // above 0
-    std::string currency = "caps";  // "caps", "cores" or a venture id
+    Currency currency;
     std::string persist = "run";  // "run" or "prestige"
     std::vector<std::string> requires_upgrades;  // the file's "requires": upgrade ids bought first
     std::string requires_business;  // empty for none

@@ -112,7 +112,7 @@ public:
     // same quotes for its buttons.
     BuyQuote quote_buy(const std::string& business_id) const;
     bool try_buy(const std::string& business_id);
-    bool can_pay(const std::string& currency, const std::optional<BigNum>& cost) const;
+    bool can_pay(const Currency& currency, const std::optional<BigNum>& cost) const;
     // The notice of a refusal; venture_id names the venture whose copies are short. "" for a silent refusal.
     std::string refusal_text(Refusal refusal, const std::string& venture_id = "") const;
 
@@ -137,10 +137,10 @@ public:
 
     // ---- currency and price texts ----
     std::string display_text(const BigNum& value) const { return display_in(value, state_.notation); }
-    std::string currency_label(const std::string& currency) const;
+    std::string currency_label(const Currency& currency) const;
     std::string format_caps(const std::optional<BigNum>& amount) const;
     std::string format_cores(const std::optional<BigNum>& amount) const;
-    std::string format_price(const std::string& currency, const std::optional<BigNum>& amount) const;
+    std::string format_price(const Currency& currency, const std::optional<BigNum>& amount) const;
     std::string format_buy_price(const BuyQuote& quote) const;
     std::string reward_text(const std::string& business_id, const std::optional<BigNum>& amount,
                             const BigNum& copies = BigNum()) const;
@@ -174,11 +174,11 @@ private:
     // ---- paying ----
     Refusal _price_gap(const std::optional<BigNum>& cost, const std::string& venture_id,
                        const std::optional<BigNum>& venture_cost) const;
-    Refusal _shortage_of(const std::string& currency) const;
+    Refusal _shortage_of(const Currency& currency) const;
     // Sends a refusal's notice and sound; always false, the answer of a refused action.
     bool _refuse(Refusal refusal, const std::string& venture_id = "");
-    BigNum _balance(const std::string& currency) const;
-    void _pay(const std::string& currency, const BigNum& cost);
+    BigNum _balance(const Currency& currency) const;
+    void _pay(const Currency& currency, const BigNum& cost);
     void _spend_caps(const BigNum& cost);
     void _spend_cores(const BigNum& cost);
     // The end of every paid purchase: its sound and notice, then the save and both signals.

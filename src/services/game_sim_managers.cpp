@@ -110,7 +110,7 @@ UpgradeQuote GameSim::quote_upgrade(const std::string& upgrade_id) const {
 
 bool GameSim::try_buy_upgrade(const std::string& upgrade_id) {
     const UpgradeQuote quote = quote_upgrade(upgrade_id);
-    if (!quote.can()) return _refuse(quote.refusal, quote.upgrade != nullptr ? quote.upgrade->currency : "");
+    if (!quote.can()) return _refuse(quote.refusal, quote.upgrade != nullptr ? quote.upgrade->currency.venture_id : "");
 
     const UpgradeRecord& upgrade = *quote.upgrade;
     _pay(upgrade.currency, upgrade.cost);

@@ -10,9 +10,6 @@ namespace dd {
 
 namespace {
 
-bool is_cores(const std::string& currency) { return currency == "cores"; }
-bool is_caps(const std::string& currency) { return currency == "caps" || currency.empty(); }
-
 // Whole copies paid from whole copies are counted exactly, so the player pays the copies the quote shows.
 BigNum copies_left(const BigNum& held, const BigNum& paid) {
     const std::optional<std::int64_t> held_count = held.exact_count();
@@ -154,27 +151,44 @@ std::string GameSim::refusal_text(Refusal refusal, const std::string& venture_id
     return "";
 }
 
-bool GameSim::can_pay(const std::string& currency, const std::optional<BigNum>& cost) const {
+bool GameSim::can_pay(const Currency& currency, const std::optional<BigNum>& cost) const {
     return cost.has_value() && _balance(currency).gte(*cost);
 }
 
-Refusal GameSim::_shortage_of(const std::string& currency) const {
-    if (is_cores(currency)) return Refusal::short_of_cores;
-    if (is_caps(currency)) return Refusal::short_of_caps;
+Refusal GameSim::_shortage_of(const Currency& currency) const {
+    switch (currency.kind) {
+        case Currency::Kind::caps:
+            return Refusal::short_of_caps;
+        case Currency::Kind::cores:
+            return Refusal::short_of_cores;
+        case Currency::Kind::copies:
+            break;
+    }
     return Refusal::short_of_copies;  // priced in a venture's copies, which no balance holds
 }
 
-BigNum GameSim::_balance(const std::string& currency) const {
-    if (is_cores(currency)) return state_.cores;
-    if (is_caps(currency)) return state_.caps;
+BigNum GameSim::_balance(const Currency& currency) const {
+    switch (currency.kind) {
+        case Currency::Kind::caps:
+            return state_.caps;
+        case Currency::Kind::cores:
+            return state_.cores;
+        case Currency::Kind::copies:
+            break;
+    }
     return BigNum();
 }
 
-void GameSim::_pay(const std::string& currency, const BigNum& cost) {
-    if (is_cores(currency)) {
-        _spend_cores(cost);
-    } else if (is_caps(currency)) {
-        _spend_caps(cost);
+void GameSim::_pay(const Currency& currency, const BigNum& cost) {
+    switch (currency.kind) {
+        case Currency::Kind::caps:
+            _spend_caps(cost);
+            break;
+        case Currency::Kind::cores:
+            _spend_cores(cost);
+            break;
+        case Currency::Kind::copies:
+            break;
     }
 }
 

@@ -5,11 +5,12 @@
 
 namespace dd {
 
-std::string GameSim::currency_label(const std::string& currency) const {
+std::string GameSim::currency_label(const Currency& currency) const {
     const ThemeRecord& theme = config_.theme;
-    if (currency == "cores") return theme.prestige_short;
-    if (currency == "caps" || currency.empty()) return theme.currency_short;
-    if (const BusinessRecord* business = config_.business_by_id.get(currency)) return business->name;
+    if (currency.kind == Currency::Kind::cores) return theme.prestige_short;
+    if (currency.kind == Currency::Kind::copies) {
+        if (const BusinessRecord* business = config_.business_by_id.get(currency.venture_id)) return business->name;
+    }
     return theme.currency_short;
 }
 
@@ -21,9 +22,9 @@ std::string GameSim::format_cores(const std::optional<BigNum>& amount) const {
     return fmt::sprintf("%s %s", display_text(amount.value_or(BigNum())), config_.theme.prestige_short);
 }
 
-std::string GameSim::format_price(const std::string& currency, const std::optional<BigNum>& amount) const {
-    if (currency == "cores") return format_cores(amount);
-    if (currency == "caps" || currency.empty()) return format_caps(amount);
+std::string GameSim::format_price(const Currency& currency, const std::optional<BigNum>& amount) const {
+    if (currency.kind == Currency::Kind::cores) return format_cores(amount);
+    if (currency.kind == Currency::Kind::caps) return format_caps(amount);
     return fmt::sprintf("%s %s", display_text(amount.value_or(BigNum())), currency_label(currency));
 }
 
