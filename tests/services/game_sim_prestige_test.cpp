@@ -42,9 +42,9 @@ protected:
             r.managers = {"mgr_water_stand", "mgr_scrap_yard_clerk"};
             r.upgrades = {"scrap_yard_revenue_1", "seed_fund", "retired_upgrade"};
             r.manager_extras = {"retired_manager"};
-            r.settings.buy_preset = 100;
-            r.settings.sfx = 0.4;
-            r.settings.hints_dismissed = true;
+            r.buy_preset = 100;
+            r.sfx_volume = 0.4;
+            r.hints_dismissed = true;
         });
     }
 
