@@ -10,7 +10,6 @@
 
 #include "services/game_records.h"
 #include "ui/models/header_model.h"
-#include "ui/models/page_model.h"
 #include "ui/models/palette.h"
 #include "ui/models/tint.h"
 #include "ui/modal_dialog.h"
