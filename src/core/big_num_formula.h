@@ -28,15 +28,20 @@ inline Parts normalised(double m, std::int64_t e) {
         e += static_cast<std::int64_t>(s);
         a = std::pow(10.0, l - s);
     }
-    int steps = 0;
-    for (; a >= 10.0 && steps < 6; ++steps) {
-        a /= 10.0;
-        ++e;
+    // The two correction loops share eight steps, the first at most six of them. Once a division has brought
+    // the mantissa below 10 it is at least 1, so the steps never go back from one loop to the other.
+    for (int step = 0; step < 8; ++step) {
+        if (a >= 10.0 && step < 6) {
+            a /= 10.0;
+            ++e;
+        } else if (a > 0.0 && a < 1.0) {
+            a *= 10.0;
+            --e;
+        } else {
+            break;
+        }
     }
-    for (; a > 0.0 && a < 1.0 && steps < 8; ++steps) {
-        a *= 10.0;
-        --e;
-    }
+    // 1000 comes out of the log step as a mantissa just below 10.
     if (a >= 9.9999995) {
         a = 1.0;
         ++e;
