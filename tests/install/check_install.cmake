@@ -66,6 +66,11 @@ if(UI)
   expect_run(0 "^Usage: dustmarch .*default: ${PREFIX}/${content}[)].*default: [^)]*quillbrook/dustmarch-dealer[)]"
              ${PREFIX}/games/dustmarch --help)
   expect_run(2 "^dustmarch: Unknown argument --bogus[.] Try --help[.]$" ${PREFIX}/games/dustmarch --bogus)
+  expect_run(2 "^dustmarch: No content folder at /nonexistent[.]$" ${PREFIX}/games/dustmarch --content /nonexistent)
+  # Without a display the game says so in one line, before Qt could abort.
+  expect_run(1 "^dustmarch: No display found [^\n]*QT_QPA_PLATFORM=offscreen[^\n]*$"
+             ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+             ${PREFIX}/games/dustmarch --test)
 endif()
 # Each manual page names every option its program's --help names.
 function(expect_manual_covers program)
