@@ -3,13 +3,12 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
-WERROR ?= $(if $(CI),ON,OFF)
 
 .PHONY: help bootstrap configure build run test bench fuzz fuzz-coverage crash-test screenshots package clean
 .DEFAULT_GOAL := help
 
 help: ## list the targets and the variables they read (what plain `make` does)
-	@echo "usage: make TARGET [PRESET=default|debug|asan] [JOBS=N] [VARIABLE=VALUE ...]"
+	@echo "usage: make TARGET [PRESET=default|ci|debug|asan] [JOBS=N] [VARIABLE=VALUE ...]"
 	@sed -n 's/^\([a-z-]*\):.*## \(.*\)/  \1|\2/p' $(MAKEFILE_LIST) | awk -F'|' '{printf "%-18s%s\n", $$1, $$2}'
 	@echo "variables: PRESET (default), JOBS ($(JOBS)), ARGS (for run), BENCH_ARGS, FUZZ_SECONDS (60), CRASH_ARGS"
 
@@ -17,7 +16,7 @@ bootstrap: ## install the missing Debian packages of scripts/packages.txt
 	@scripts/bootstrap
 
 configure: bootstrap ## configure build/PRESET with the CMake preset
-	@cmake --preset $(PRESET) -DDD_WERROR=$(WERROR) >/dev/null
+	@cmake --preset $(PRESET) >/dev/null
 
 build: configure ## build the game, dustmarch-sim and the tests
 	cmake --build $(BUILD) -j $(JOBS)
