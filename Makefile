@@ -21,7 +21,8 @@ configure: bootstrap ## configure build/PRESET with the CMake preset
 build: configure ## build the game, dustmarch-sim and the tests
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build ## build and start the game; ARGS="--test --scale 0.5" passes options to it
+run: configure ## build the game alone and start it; ARGS="--test --scale 0.5" passes options to it
+	cmake --build $(BUILD) -j $(JOBS) --target dustmarch
 	$(BUILD)/src/app/dustmarch $(ARGS)
 
 test: build ## build and run every test through CTest
@@ -40,7 +41,8 @@ fuzz: bootstrap ## run each libFuzzer target for FUZZ_SECONDS; findings go to bu
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@python3 fuzz/run_targets.py --build $(FUZZ_BUILD) --seconds $(FUZZ_SECONDS)
 
-screenshots: build ## render the screen with fixture states into build/screenshots/
+screenshots: configure ## render the screen with fixture states into build/screenshots/
+	cmake --build $(BUILD) -j $(JOBS) --target dustmarch-screenshots
 	$(BUILD)/src/app/dustmarch-screenshots build/screenshots
 
 # A Debian package of the game and dustmarch-sim, installed under /usr (build/<preset>/dustmarch-dealer_*.deb).
@@ -67,7 +69,8 @@ fuzz-coverage: bootstrap ## replay the fuzz corpora through a coverage build and
 
 # Kills the headless game at random moments while it plays and saves, then checks that every boot finds the last
 # completed save (tests/crash/kill_test.py). Separate from `make test`; CRASH_ARGS passes --kills, --seed and the like.
-crash-test: build ## kill the headless game 300 times while it saves and check every boot after
+crash-test: configure ## kill the headless game 300 times while it saves and check every boot after
+	cmake --build $(BUILD) -j $(JOBS) --target dustmarch-sim
 	python3 tests/crash/kill_test.py --sim $(BUILD)/src/tools/dustmarch-sim --content $(CURDIR) $(CRASH_ARGS)
 
 clean: ## remove build/: every preset's build, the screenshots and the fuzz corpora and findings

@@ -10,6 +10,7 @@
 #include "platform/launch_options.h"
 #include "platform/program_messages.h"
 #include "platform/qt_environment.h"
+#include "platform/qt_runtime_dir_warning.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    dd::drop_runtime_dir_warning();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     // The desktop file's name ties the window to its launcher entry and icon (Wayland asks for it).

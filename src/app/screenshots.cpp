@@ -20,6 +20,7 @@
 #include "app/screen_rig.h"
 #include "platform/launch_options.h"
 #include "platform/program_messages.h"
+#include "platform/qt_runtime_dir_warning.h"
 #include "core/notation.h"
 #include "services/game_sim.h"
 #include "services/record_edit.h"
@@ -322,6 +323,7 @@ int main(int argc, char** argv) {
     }
     if (command_line.scale) dd::scale::set_factor(*command_line.scale);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    dd::drop_runtime_dir_warning();
     QApplication app(argc, argv);
     Shots shots{command_line.out, command_line.content};
     fs::create_directories(shots.out);
