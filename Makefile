@@ -1,7 +1,7 @@
 # Thin over CMake: every target first installs what is missing, then builds with a preset.
 # A target's "## " comment is its line in `make help`, which plain `make` prints.
 PRESET ?= default
-BUILD  := build/$(PRESET)
+BUILD   = build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
 .PHONY: help bootstrap configure build run test bench fuzz fuzz-coverage crash-test screenshots package clean
@@ -45,9 +45,12 @@ screenshots: configure ## render the screen with fixture states into build/scree
 	cmake --build $(BUILD) -j $(JOBS) --target dustmarch-screenshots
 	$(BUILD)/src/app/dustmarch-screenshots build/screenshots
 
-# A Debian package of the game and dustmarch-sim, installed under /usr (build/<preset>/dustmarch-dealer_*.deb).
-package: build ## build the Debian package build/PRESET/dustmarch-dealer_*.deb
+# A Debian package of the game and dustmarch-sim, installed under /usr, built with Debian's flags in a folder of its
+# own (the package preset) and checked by lintian.
+package: PRESET := package
+package: build ## build the Debian package build/package/dustmarch-dealer_*.deb and run lintian on it
 	cd $(BUILD) && cpack -G DEB
+	lintian --pedantic --fail-on error,warning $(BUILD)/dustmarch-dealer_*.deb
 
 # Line coverage of what `make fuzz` found: every target replays its work corpus (and its seeds) once through a build
 # instrumented for source coverage, and llvm-cov reports the lines of the code that target is meant to reach.

@@ -45,6 +45,11 @@ add_custom_target(dustmarch_packaging ALL DEPENDS ${DD_GZIPPED})
 foreach(program dustmarch dustmarch-sim)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION games)
+    # A stripped install (the package's) also drops the compiler's notes, as Debian's dh_strip does.
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note --strip-unneeded
+                              \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/${program} COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
     install(FILES ${PROJECT_BINARY_DIR}/packaging/${program}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
   endif()
 endforeach()
