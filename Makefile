@@ -4,7 +4,8 @@ PRESET ?= default
 BUILD   = build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: help bootstrap configure build run test bench fuzz fuzz-coverage crash-test screenshots package clean
+.PHONY: help bootstrap configure build run test bench fuzz fuzz-coverage crash-test screenshots store-screenshots package \
+        clean
 .DEFAULT_GOAL := help
 
 help: ## list the targets and the variables they read (what plain `make` does)
@@ -44,6 +45,15 @@ fuzz: bootstrap ## run each libFuzzer target for FUZZ_SECONDS; findings go to bu
 screenshots: configure ## render the screen with fixture states into build/screenshots/
 	cmake --build $(BUILD) -j $(JOBS) --target dustmarch-screenshots
 	$(BUILD)/src/app/dustmarch-screenshots build/screenshots
+
+# The software centre's screenshots (packaging/screenshots/, named in the metainfo): three fixture states on a
+# 1080 x 1920 phone at pixel ratio 3, its layout at 360 x 640 points. Run again when the screen changes.
+STORE_SHOTS := 03-mid-game-ventures:ventures 06-cores:cores 24-statistics:statistics
+store-screenshots: configure ## render the software centre's screenshots into packaging/screenshots/
+	cmake --build $(BUILD) -j $(JOBS) --target dustmarch-screenshots
+	QT_SCALE_FACTOR=3 $(BUILD)/src/app/dustmarch-screenshots --scale 0.33333 $(BUILD)/store-screenshots >/dev/null
+	@$(foreach shot,$(STORE_SHOTS),cp $(BUILD)/store-screenshots/$(word 1,$(subst :, ,$(shot))).png \
+	  packaging/screenshots/$(word 2,$(subst :, ,$(shot))).png &&) true
 
 # A Debian package of the game and dustmarch-sim, installed under /usr, built with Debian's flags in a folder of its
 # own (the package preset) and checked by lintian.
