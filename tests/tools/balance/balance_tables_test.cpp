@@ -30,14 +30,14 @@ Ledger one_run_in_progress() {
     return ledger;
 }
 
-TEST(BalanceTables, EveryTimeOfTheRunsTableReadsInTheHoursAndMinutesItsHeaderNames) {
+TEST(BalanceTables, RunTimesReadInTheHoursAndMinutesTheHeaderNames) {
     const std::string table = printed(print_runs, one_run_in_progress());
     EXPECT_THAT(table, HasSubstr("times in h:mm of game time"));
     EXPECT_THAT(table, HasSubstr("  2    26:00       0:04       4:30        -  "));
     EXPECT_THAT(table, Not(HasSubstr("3:51")));
 }
 
-TEST(BalanceTables, ARunShorterThanADaySaysSoInsteadOfAnEmptyDayTable) {
+TEST(BalanceTables, ARunShorterThanADayHasNoEmptyDayTable) {
     EXPECT_EQ(printed(print_days, Ledger{}), "(no day table: the run is shorter than one game day)\n");
     Ledger two_days;
     two_days.days = {DayRecord{1, BigNum(1.5, 2), BigNum(), 7}, DayRecord{2, BigNum(3.0, 3), BigNum(4.0, 1), 2}};
