@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "app/screen_rig.h"
+#include "core/notation.h"
 #include "platform/launch_options.h"
 #include "platform/program_messages.h"
 #include "platform/qt_runtime_dir_warning.h"
-#include "core/notation.h"
 #include "services/game_sim.h"
 #include "services/record_edit.h"
 #include "ui/business_card.h"

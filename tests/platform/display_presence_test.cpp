@@ -22,6 +22,15 @@ TEST(DisplayPresence, NeedsAPlatformADisplayOrAWaylandSocket) {
         {{{"WAYLAND_DISPLAY", "wayland-0"}}, {}, true},
         {{{"QT_QPA_PLATFORM", "offscreen"}}, {}, true},
         {{}, {"--test", "-platform", "offscreen"}, true},
+        {{{"QT_QPA_PLATFORM", "offscreen:fontengine=freetype"}}, {}, true},
+        // The X11 and Wayland platforms need their display, wherever they are named.
+        {{{"QT_QPA_PLATFORM", "xcb"}}, {}, false},
+        {{{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":1"}}, {}, true},
+        {{{"QT_QPA_PLATFORM", "wayland-egl"}, {"DISPLAY", ":1"}}, {}, false},
+        {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}}, {}, true},
+        {{{"QT_QPA_PLATFORM", ";"}}, {}, false},
+        {{{"QT_QPA_PLATFORM", "offscreen"}}, {"-platform", "xcb"}, false},
+        {{{"DISPLAY", ":0"}}, {"-platform", "xcb"}, true},
     };
     for (const Case& c : cases) {
         const auto lookup = [&](const char* name) -> const char* {
