@@ -10,7 +10,7 @@ JOBS   ?= $(shell nproc)
 
 help: ## list the targets and the variables they read (what plain `make` does)
 	@echo "usage: make TARGET [PRESET=default|ci|debug|asan] [JOBS=N] [VARIABLE=VALUE ...]"
-	@sed -n 's/^\([a-z-]*\):.*## \(.*\)/  \1|\2/p' $(MAKEFILE_LIST) | awk -F'|' '{printf "%-18s%s\n", $$1, $$2}'
+	@sed -n 's/^\([a-z-]*\):.*## \(.*\)/  \1|\2/p' $(MAKEFILE_LIST) | awk -F'|' '{printf "%-20s%s\n", $$1, $$2}'
 	@echo "variables: PRESET (default), JOBS ($(JOBS)), ARGS (for run), BENCH_ARGS, FUZZ_SECONDS (60), CRASH_ARGS"
 
 bootstrap: ## install the missing Debian packages of scripts/packages.txt
