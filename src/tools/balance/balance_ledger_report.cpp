@@ -16,11 +16,9 @@ std::string hours_field(const std::optional<double>& seconds) {
 
 std::string clock_or_dash(const std::optional<double>& seconds) { return seconds ? clock_text(*seconds) : "-"; }
 
-// Minutes and seconds after the run began, "12:30".
+// Hours and minutes after the run began, as every time of the tables reads.
 std::string into_run(const RunRecord& run, const std::optional<double>& seconds) {
-    if (!seconds) return "-";
-    const auto whole = static_cast<long long>(*seconds - run.start_seconds);
-    return whole < 3600 ? fmt::format("{}:{:02}", whole / 60, whole % 60) : clock_text(*seconds - run.start_seconds) + " h";
+    return seconds ? clock_text(*seconds - run.start_seconds) : "-";
 }
 
 bool written(std::ofstream& file) {
@@ -53,11 +51,15 @@ void print_runs(std::ostream& out, const Ledger& ledger) {
                            share ? fmt::format("{:.0f}%", *share * 100.0) : "-",
                            one_line_amount(run.peak_caps_per_second));
     }
-    out << "(foreman and network: time into the run; climb: the time to match the previous run's peak as a share of "
-           "the time that run took to reach it)\n";
+    out << "(times in h:mm of game time; foreman and network: time into the run; climb: the time to match the "
+           "previous run's peak as a share of the time that run took to reach it)\n";
 }
 
 void print_days(std::ostream& out, const Ledger& ledger) {
+    if (ledger.days.empty()) {
+        out << "(no day table: the run is shorter than one game day)\n";
+        return;
+    }
     out << fmt::format("{:>3}  {:>24}  {:>9}  {}\n", "day", "caps per second", "cores", "new things");
     for (const DayRecord& day : ledger.days) {
         out << fmt::format("{:>3}  {:>24}  {:>9}  {}\n", day.day, one_line_amount(day.caps_per_second),
