@@ -44,7 +44,7 @@ TEST_F(TransferTest, ARichGameTravelsWholeAndTheTimeBetweenIsCredited) {
     GameWorld& there = other_machine();
     const std::string replaced = read_file("other/save.json");
     const ImportQuote quote = there.game.quote_import("\n  " + text + "\r\n");
-    ASSERT_TRUE(quote.ok) << quote.reason;
+    ASSERT_TRUE(quote.can()) << import_refusal_text(quote);
     EXPECT_TRUE(quote.data.caps.matches_int(12345));
     EXPECT_TRUE(quote.data.cores.matches_int(6));
     EXPECT_TRUE(quote.data.businesses.find("scrap")->owned.matches_int(7));
@@ -107,9 +107,9 @@ TEST_F(TransferTest, EveryBadTextIsRefusedAndChangesNothing) {
         clock.advance(1.0);  // past the deny sound's cooldown
         there.forget();
         const ImportQuote quote = there.game.quote_import(text);
-        EXPECT_FALSE(quote.ok);
+        EXPECT_FALSE(quote.can());
         EXPECT_EQ(quote.refusal, refusal);
-        EXPECT_EQ(quote.reason, reason);
+        EXPECT_EQ(import_refusal_text(quote), reason);
         EXPECT_FALSE(there.game.try_import(text));
         EXPECT_THAT(there.notices(), ElementsAre(Notice{reason, "bad"}));
         EXPECT_THAT(there.sounds(), ElementsAre("deny"));
@@ -143,7 +143,7 @@ TEST_F(TransferTest, ARecordWithDamagedPiecesImportsRepaired) {
     Json raw = Json::parse(SaveCodec::encode(record));
     raw["businesses"]["water"] = "not an entry";
     const ImportQuote quote = game().quote_import(wrap_save(raw.dump()));
-    ASSERT_TRUE(quote.ok) << quote.reason;
+    ASSERT_TRUE(quote.can()) << import_refusal_text(quote);
     EXPECT_TRUE(quote.repaired);
     EXPECT_FALSE(quote.data.businesses.contains("water"));
 }
