@@ -32,15 +32,12 @@ void FaultInjectingFileSystem::arm(std::size_t nth, FileFault fault) {
     stopped_ = false;
 }
 
-void FaultInjectingFileSystem::disarm() {
-    armed_at_ = 0;
-    stopped_ = false;
-}
+void FaultInjectingFileSystem::disarm() { arm(0, FileFault::io_error); }
 
 std::optional<FileFault> FaultInjectingFileSystem::_next() const {
     if (stopped_) return FileFault::kill;
     ++operations_;
-    if (armed_at_ == 0 || operations_ != armed_at_) return std::nullopt;
+    if (operations_ != armed_at_) return std::nullopt;  // 0 never comes
     struck_ = true;
     if (fault_ != FileFault::kill) return fault_;
     stopped_ = true;  // this operation still completes

@@ -31,13 +31,13 @@ public:
 
     // From now on, the nth operation (counted from 1) meets the fault. Counting starts again at zero.
     void arm(std::size_t nth, FileFault fault);
-    // Every operation from now on is a plain one again; counting goes on.
+    // Every operation from now on is a plain one again. Counting starts again at zero.
     void disarm();
     // A full disk until it is freed: every write stops part way with ENOSPC.
     void fill() { full_ = true; }
     void free_space() { full_ = false; }
 
-    std::size_t operations() const { return operations_; }  // counted since the last arm
+    std::size_t operations() const { return operations_; }  // counted since the last arm or disarm
     bool struck() const { return struck_; }                 // the armed fault has happened
     bool stopped() const { return stopped_; }               // a kill has happened; nothing reaches the disk
 
