@@ -15,7 +15,8 @@ bool GameSim::_report_save(bool saved) {
     }
     if (save_failure_told_) return false;
     save_failure_told_ = true;
-    const std::string message = fmt::format("Progress cannot be saved: {} cannot be written.", saves_.directory().string());
+    const std::string message =
+        fmt::format("Progress cannot be saved: {} cannot be written.", saves_.directory().string());
     std::fprintf(stderr, "%s\n", message.c_str());
     _notify(message, NoticeKind::bad);
     return false;

@@ -82,7 +82,8 @@ bool GameSim::try_import(std::string_view text) {
     if (!quote.can()) return _refuse_import(quote.refusal, quote.codec_error);
     // The game kept in quarantine is the current one as it stands now, so an import can be undone by hand.
     if (!save_now()) return _refuse_import(ImportRefusal::current_not_saved);
-    const ReplaceOutcome placed = saves_.replace_live(SaveCodec::encode(quote.data), config_.business_ids(), "replaced");
+    const ReplaceOutcome placed =
+        saves_.replace_live(SaveCodec::encode(quote.data), config_.business_ids(), "replaced");
     if (placed != ReplaceOutcome::applied) return _refuse_import(refusal_for(placed));
 
     load_record(quote.data);

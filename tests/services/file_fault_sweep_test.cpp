@@ -97,7 +97,7 @@ protected:
         for (const std::string& name : fresh.saves.list_quarantine()) {
             if (name.find("_replaced_") != std::string::npos) continue;
             const std::string text = disk->read_all(fresh.saves.quarantine_dir() / name).value_or("");
-            EXPECT_FALSE(SaveCodec::decode(text, fresh.config.business_ids()).ok) << "a good file in quarantine: " << name;
+            EXPECT_FALSE(SaveCodec::decode(text, fresh.config.business_ids()).ok) << "quarantined: " << name;
         }
         return marker_of(fresh.game.state());
     }
@@ -175,7 +175,8 @@ TEST_F(FileFaultSweepTest, EveryRecoveryAtBootFindsTheGameItShould) {
          NEW},
         {"nothing readable, a new game",
          [](MemoryFileSystem& files, const SaveSystem& saves) {
-             for (const auto& path : {saves.save_path(), saves.bak_path(), saves.tmp_path()}) files.write_synced(path, "{");
+             for (const auto& path : {saves.save_path(), saves.bak_path(), saves.tmp_path()})
+                 files.write_synced(path, "{");
          },
          FRESH},
     };
@@ -195,7 +196,8 @@ TEST_F(FileFaultSweepTest, EveryRecoveryAtBootFindsTheGameItShould) {
                 return marker_of(game().state()) == recovery.expected;
             },
             [&](Point point) {
-                if (!point.killed) EXPECT_TRUE(point.reported) << "the boot played " << marker_name(marker_of(game().state()));
+                if (!point.killed)
+                    EXPECT_TRUE(point.reported) << "the boot played " << marker_name(marker_of(game().state()));
                 const std::optional<Marker> found = boot_on_disk();
                 EXPECT_EQ(found, recovery.expected) << marker_name(found);
                 return found == recovery.expected;

@@ -194,10 +194,28 @@ TEST_F(TransferTest, PlayTimeCountsFramesAndAbsencesAndARunStartsAfresh) {
     EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 0.0);
 }
 
+// One session of frames, a stalled frame, time in the background and time no event reported: a booted game counts
+// about the wall time that passed, an isolated one counts none of it.
 TEST_F(TransferTest, IsolatedModeCountsNoPlayTime) {
-    boot(game_content("basic"), true);
-    game().frame(0.5);
-    EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 0.0);
+    for (const bool isolated : {false, true}) {
+        SCOPED_TRACE(isolated ? "isolated" : "booted");
+        boot(game_content("basic"), isolated);
+        GameSim& g = game();
+        const auto frame = [&](double seconds) {
+            clock.advance(seconds);
+            g.frame(seconds);
+        };
+        frame(0.5);
+        frame(20.0);
+        g.on_lifecycle(LifecycleEvent::app_paused);
+        clock.advance(100);
+        g.on_lifecycle(LifecycleEvent::app_resumed);
+        clock.advance(300);
+        frame(0.5);
+        const double wall = 0.5 + 20.0 + 100 + 300 + 0.5;
+        EXPECT_NEAR(g.state().play_time.played_seconds, isolated ? 0.0 : wall, 1.0);
+        EXPECT_NEAR(g.state().play_time.run_seconds, isolated ? 0.0 : wall, 1.0);
+    }
 }
 
 TEST_F(TransferTest, NotationFollowsEveryTextSavesAndSignals) {
