@@ -34,12 +34,15 @@ void mark(SaveRecord& record, Marker marker) {
     scrap.owned = scrap.bought = BigNum::from_int(marker.scrap);
 }
 
-std::optional<Marker> marker_of(const GameState& state) {
+std::optional<Marker> marker_of(const BigNum& caps, const BigNum& scrap) {
     for (const Marker marker : {OLD, NEW, FRESH}) {
-        if (state.caps.matches_int(marker.caps) && state.runtimes.find("scrap")->owned.matches_int(marker.scrap))
-            return marker;
+        if (caps.matches_int(marker.caps) && scrap.matches_int(marker.scrap)) return marker;
     }
     return std::nullopt;
+}
+
+std::optional<Marker> marker_of(const GameState& state) {
+    return marker_of(state.caps, state.runtimes.find("scrap")->owned);
 }
 
 const char* marker_name(std::optional<Marker> marker) {
@@ -102,6 +105,17 @@ protected:
         return marker_of(fresh.game.state());
     }
 
+    // The game in the copy an import keeps of the save it replaced.
+    std::optional<Marker> kept_copy() const {
+        for (const std::string& name : acting->saves.list_quarantine()) {
+            if (!name.ends_with("_replaced_save.json")) continue;
+            const std::string text = disk->read_all(acting->saves.quarantine_dir() / name).value_or("");
+            const SaveDecodeResult decoded = SaveCodec::decode(text, acting->config.business_ids());
+            if (decoded.ok) return marker_of(decoded.data.caps, decoded.data.businesses.find("scrap")->owned);
+        }
+        return std::nullopt;
+    }
+
     // Runs the act once without faults to count its operations, then again from the same start for every
     // operation and fault; judge checks each point and says whether a game was lost.
     void sweep(const char* story, const std::function<void()>& prepare, const std::function<bool()>& act,
@@ -146,7 +160,7 @@ TEST_F(FileFaultSweepTest, ASaveAfterAGoodSaveKeepsOneGameWhole) {
         [&](Point point) {
             const std::optional<Marker> found = boot_on_disk();
             EXPECT_TRUE(found == OLD || found == NEW) << marker_name(found);
-            if (point.reported && !point.killed) EXPECT_EQ(found, NEW) << "a save reported done was not on the disk";
+            EXPECT_TRUE(!point.reported || point.killed || found == NEW) << "a save reported done is not on the disk";
             return found == OLD || found == NEW;
         });
 }
@@ -196,8 +210,7 @@ TEST_F(FileFaultSweepTest, EveryRecoveryAtBootFindsTheGameItShould) {
                 return marker_of(game().state()) == recovery.expected;
             },
             [&](Point point) {
-                if (!point.killed)
-                    EXPECT_TRUE(point.reported) << "the boot played " << marker_name(marker_of(game().state()));
+                EXPECT_TRUE(point.killed || point.reported) << "the boot played " << marker_name(marker_of(game().state()));
                 const std::optional<Marker> found = boot_on_disk();
                 EXPECT_EQ(found, recovery.expected) << marker_name(found);
                 return found == recovery.expected;
@@ -228,11 +241,11 @@ TEST_F(FileFaultSweepTest, AConfirmedImportLeavesTheOldGameOrTheImportedOneLive)
                     EXPECT_EQ(in_play, point.reported ? NEW : OLD) << "in play: " << marker_name(in_play);
                     EXPECT_EQ(acting->notices().back().kind, point.reported ? "good" : "bad");
                 }
-                const std::vector<std::string> kept = acting->saves.list_quarantine();
+                const bool applied = point.reported && !point.killed;
+                EXPECT_TRUE(!applied || kept_copy() == OLD) << "no copy of the replaced game in quarantine";
                 const std::optional<Marker> found = boot_on_disk();
-                if (point.killed) EXPECT_TRUE(found == OLD || found == NEW) << marker_name(found);
-                else EXPECT_EQ(found, point.reported ? NEW : OLD) << marker_name(found);
-                if (point.reported && !point.killed) EXPECT_FALSE(kept.empty()) << "no copy of the replaced game";
+                const bool told_truth = point.killed ? found == OLD || found == NEW : found == (applied ? NEW : OLD);
+                EXPECT_TRUE(told_truth) << marker_name(found);
                 return found == OLD || found == NEW;
             });
     }
