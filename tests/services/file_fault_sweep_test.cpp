@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/save_transfer.h"
@@ -218,7 +219,9 @@ TEST_F(FileFaultSweepTest, EveryRecoveryAtBootFindsTheGameItShould) {
     }
 }
 
+// Every step of the import can fail, and each failure names its step.
 TEST_F(FileFaultSweepTest, AConfirmedImportLeavesTheOldGameOrTheImportedOneLive) {
+    std::set<std::string> answers;
     for (const bool with_backup : {true, false}) {
         std::string text;
         sweep(
@@ -240,6 +243,7 @@ TEST_F(FileFaultSweepTest, AConfirmedImportLeavesTheOldGameOrTheImportedOneLive)
                 if (!point.killed) {
                     EXPECT_EQ(in_play, point.reported ? NEW : OLD) << "in play: " << marker_name(in_play);
                     EXPECT_EQ(acting->notices().back().kind, point.reported ? "good" : "bad");
+                    answers.insert(acting->notices().back().message);
                 }
                 const bool applied = point.reported && !point.killed;
                 EXPECT_TRUE(!applied || kept_copy() == OLD) << "no copy of the replaced game in quarantine";
@@ -249,6 +253,11 @@ TEST_F(FileFaultSweepTest, AConfirmedImportLeavesTheOldGameOrTheImportedOneLive)
                 return found == OLD || found == NEW;
             });
     }
+    std::set<std::string> expected = {"Save imported. The replaced save was moved to quarantine."};
+    for (const ImportRefusal refusal : {ImportRefusal::current_not_saved, ImportRefusal::not_written,
+                                        ImportRefusal::not_kept, ImportRefusal::not_put_in_place})
+        expected.insert(import_refusal_text(refusal));
+    EXPECT_EQ(answers, expected);
 }
 
 TEST_F(FileFaultSweepTest, AnExportToAFileLeavesTheEarlierFileOrTheNewOneWhole) {
