@@ -26,7 +26,7 @@ dd::SaveRecord late_game_record() {
     int venture = 0;
     for (const std::string& id : venture_ids()) {
         const dd::BigNum owned = venture < 5 ? dd::BigNum::from_float(1234.0 * (venture + 1)) : dd::BigNum(2.5, 20 + venture);
-        record.businesses.insert(id, {owned, owned, 0.37 * venture, true, venture % 2 == 0});
+        record.runtimes.insert(id, {owned, owned, 0.37 * venture, true, venture % 2 == 0});
         ++venture;
     }
     for (int i = 0; i < 40; ++i) record.upgrades.push_back("upgrade_" + std::to_string(i));
@@ -34,7 +34,10 @@ dd::SaveRecord late_game_record() {
     for (int i = 0; i < 20; ++i)
         record.prestige_history.push_back({1700000000 + 3600 * i, dd::BigNum(1.5, i), dd::BigNum(2.75, 40 + i)});
     record.last_active = 1700090000;
-    record.settings = {0.4, 0.2, 10, true};
+    record.sfx_volume = 0.4;
+    record.music_volume = 0.2;
+    record.buy_preset = 10;
+    record.hints_dismissed = true;
     return record;
 }
 

@@ -41,7 +41,7 @@ void play_mid_game(GameSim& game) {
     edit_as_record(game, [&](SaveRecord& record) {
         record.caps = BigNum::from_float(2.75e7);
         record.cores = BigNum::from_int(12);
-        record.settings.hints_dismissed = true;
+        record.hints_dismissed = true;
         for (std::size_t i = 0; i < chain.size() && i < std::size(owned); ++i) {
             SaveBusiness& run = venture_entry(record, chain[i].id);
             run.owned = run.bought = BigNum::from_float(owned[i]);

@@ -140,7 +140,7 @@ void row_pages(Shots& shots) {
 // The header across the wrap of the caps line: one line at 999, two at 1,500; nothing below it moves.
 void header_wrap(Shots& shots) {
     dd::ScreenRig rig(shots.content, shots.fresh_data("header"));
-    dd::edit_as_record(rig.game(), [](dd::SaveRecord& record) { record.settings.hints_dismissed = true; });
+    dd::edit_as_record(rig.game(), [](dd::SaveRecord& record) { record.hints_dismissed = true; });
     rig.screen().show();
     rig.open();
     rig.pass_splash();
@@ -206,7 +206,7 @@ void player_tools(Shots& shots) {
     const std::int64_t day = 86400;
     const std::int64_t now = rig.clock().unix_seconds();
     dd::edit_as_record(game, [now, day](dd::SaveRecord& record) {
-        record.stats = {3.6 * day, 5400};
+        record.play_time = {3.6 * day, 5400};
         record.lifetime_run = dd::BigNum::from_float(4.1e9);
         record.lifetime_all = dd::BigNum::from_float(8.8e14);
         record.best_run = dd::BigNum::from_float(3.2e14);

@@ -19,4 +19,15 @@ std::ptrdiff_t RuntimeTable::index_of(std::string_view business_id) const {
     return -1;
 }
 
+bool RuntimeTable::insert(std::string business_id, const SaveBusiness& entry) {
+    if (contains(business_id)) return false;
+    add(BusinessRuntime{entry, std::move(business_id)});
+    return true;
+}
+
+void RuntimeTable::insert_or_assign(std::string business_id, const SaveBusiness& entry) {
+    if (BusinessRuntime* runtime = find(business_id)) static_cast<SaveBusiness&>(*runtime) = entry;
+    else add(BusinessRuntime{entry, std::move(business_id)});
+}
+
 }  // namespace dd

@@ -91,16 +91,16 @@ std::string SaveCodec::encode(const SaveRecord& data) {
     out["prestige_history"] = Json::array();
     for (const SaveHistoryEntry& entry : data.prestige_history) out["prestige_history"].push_back(save_json::history_entry(entry));
     out["businesses"] = Json::object();
-    for (const auto& [id, entry] : data.businesses) out["businesses"][id] = save_json::business_entry(entry);
+    for (const BusinessRuntime& venture : data.runtimes) out["businesses"][venture.id] = save_json::business_entry(venture);
     out["upgrades"] = data.upgrades;
     out["managers"] = data.managers;
     out["manager_extras"] = data.manager_extras;
     out["last_active"] = data.last_active;
-    out["settings"] = save_json::settings(data.settings);
-    out["unknown"] = data.unknown.is_object() ? data.unknown : Json::object();
+    out["settings"] = save_json::settings(data);
+    out["unknown"] = data.unknown_fields.is_object() ? data.unknown_fields : Json::object();
     out["business_extras"] = Json::object();
     for (const auto& [id, extra] : data.business_extras) out["business_extras"][id] = save_json::business_extra(extra);
-    out["stats"] = save_json::stats(data.stats);
+    out["stats"] = save_json::stats(data.play_time);
     // Texts that are not valid UTF-8 are written with replacement characters rather than failing the save.
     return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -151,7 +151,7 @@ SaveDecodeResult SaveCodec::normalize(const Json& raw, const std::vector<std::st
         for (const auto& [id, stored] : businesses->items()) {
             std::optional<SaveBusiness> entry = _business_entry(id, stored);
             if (!entry) result.repaired = true;
-            else if (known_business_ids.empty() || contains(known_business_ids, id)) data.businesses.insert(id, *entry);
+            else if (known_business_ids.empty() || contains(known_business_ids, id)) data.runtimes.insert(id, *entry);
             else data.business_extras.insert(id, *entry);
         }
     }
@@ -172,19 +172,19 @@ SaveDecodeResult SaveCodec::normalize(const Json& raw, const std::vector<std::st
     }
 
     if (const Json* settings = member(raw, "settings")) {
-        if (settings->is_object()) data.settings = _settings(*settings);
+        if (settings->is_object()) _settings(*settings, data);
         else result.repaired = true;
     }
 
-    if (const Json* stats = member(raw, "stats")) data.stats = _stats(*stats, result.repaired);
+    if (const Json* stats = member(raw, "stats")) data.play_time = _stats(*stats, result.repaired);
 
     const Json* unknown = member(raw, "unknown");
-    data.unknown = unknown && unknown->is_object() ? *unknown : Json::object();
+    data.unknown_fields = unknown && unknown->is_object() ? *unknown : Json::object();
     // A stray member moves one level down into "unknown"; one that would then be too deep to read back is dropped.
     for (const auto& [key, value] : raw.items()) {
         if (is_known_key(key)) continue;
         if (deeper_than(value, MAX_DEPTH - 2)) result.repaired = true;
-        else data.unknown[key] = value;
+        else data.unknown_fields[key] = value;
     }
 
     // A stored extra of a venture the catalogue lists again becomes its entry again, when it is a valid one
@@ -192,9 +192,9 @@ SaveDecodeResult SaveCodec::normalize(const Json& raw, const std::vector<std::st
     if (const Json* extras = member(raw, "business_extras"); extras && extras->is_object()) {
         for (const auto& [id, value] : extras->items()) {
             const bool listed = !known_business_ids.empty() && contains(known_business_ids, id);
-            std::optional<SaveBusiness> entry = listed && !data.businesses.contains(id) ? _business_entry(id, value)
+            std::optional<SaveBusiness> entry = listed && !data.runtimes.contains(id) ? _business_entry(id, value)
                                                                                         : std::nullopt;
-            if (entry) data.businesses.insert(id, *entry);
+            if (entry) data.runtimes.insert(id, *entry);
             else data.business_extras.insert(id, value);
         }
     }
@@ -276,18 +276,16 @@ std::optional<SaveHistoryEntry> SaveCodec::_history_entry(const Json& entry) {
     return history;
 }
 
-// A member of the wrong type keeps its default.
-SaveSettings SaveCodec::_settings(const Json& raw) {
-    SaveSettings settings;
-    settings.sfx = volume(member(raw, "sfx"), settings.sfx);
-    settings.music = volume(member(raw, "music"), settings.music);
+// A member of the wrong type keeps the value held: the default of the fresh record being decoded.
+void SaveCodec::_settings(const Json& raw, Ledger& ledger) {
+    ledger.sfx_volume = volume(member(raw, "sfx"), ledger.sfx_volume);
+    ledger.music_volume = volume(member(raw, "music"), ledger.music_volume);
     if (const Json* preset = member(raw, "buy_preset"); preset && preset->is_number())
-        settings.buy_preset = save_json::whole(*preset);
-    settings.hints_dismissed = save_json::flag(member(raw, "hints_dismissed"));
+        ledger.buy_preset = save_json::whole(*preset);
+    ledger.hints_dismissed = save_json::flag(member(raw, "hints_dismissed"));
     // A notation this game does not know (a newer game's, or damage) reads as the named one.
     if (const Json* notation = member(raw, "notation"); notation && notation->is_string())
-        settings.notation = notation_from_key(notation->get_ref<const std::string&>()).value_or(Notation::named);
-    return settings;
+        ledger.notation = notation_from_key(notation->get_ref<const std::string&>()).value_or(Notation::named);
 }
 
 // A time that is not a finite number of seconds from zero up is damage and counts from zero again.

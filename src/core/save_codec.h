@@ -5,70 +5,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "core/big_num.h"
 #include "core/json.h"
-#include "core/notation.h"
-#include "core/ordered_map.h"
+#include "core/ledger.h"
 
 namespace dd {
 
-// One venture's entry in a save: copies held and bought, and where its cycle stands.
-struct SaveBusiness {
-    BigNum owned;
-    BigNum bought;
-    double progress = 0.0;
-    bool running = false;
-    bool has_manager = false;
-};
-
-// One prestige reset as the history remembers it.
-struct SaveHistoryEntry {
-    std::int64_t unix = 0;
-    BigNum gained;
-    BigNum lifetime;
-};
-
-struct SaveSettings {
-    double sfx = 0.7;
-    double music = 0.25;
-    std::int64_t buy_preset = 1;
-    bool hints_dismissed = false;
-    Notation notation = Notation::named;
-};
-
-// Play time in seconds: frames while the game runs, plus credited absences.
-struct SaveStats {
-    double played_seconds = 0.0;  // over all runs
-    double run_seconds = 0.0;     // since the last reset
-};
-
-// A venture the catalogue does not list: its decoded entry, or the value stored for it, kept as it was.
-using SaveBusinessExtra = std::variant<SaveBusiness, Json>;
-
-// The in-memory form of a save. Keyed members keep the order of the file, so a save reads back as it was written.
-struct SaveRecord {
+// The in-memory form of a save: the ledger, and the ids of upgrades and managers as the file lists them.
+// Keyed members keep the order of the file, so a save reads back as it was written.
+struct SaveRecord : Ledger {
     std::int64_t schema = 1;  // set by decode; encode always writes the current version
-    BigNum caps;
-    BigNum lifetime_run;
-    BigNum lifetime_all;
-    BigNum best_run;
-    BigNum cores;
-    BigNum cores_spent;
-    BigNum cores_earned;
-    std::int64_t prestige_count = 0;
-    std::vector<SaveHistoryEntry> prestige_history;
-    OrderedMap<SaveBusiness> businesses;             // venture id -> entry, in chain order
-    OrderedMap<SaveBusinessExtra> business_extras;  // ventures the catalogue does not list
     std::vector<std::string> upgrades;
     std::vector<std::string> managers;
     std::vector<std::string> manager_extras;
-    std::int64_t last_active = 0;
-    SaveSettings settings;
-    SaveStats stats;
-    Json unknown = Json::object();  // members the game does not interpret, carried through unchanged
 };
 
 struct SaveDecodeResult {
@@ -99,7 +50,7 @@ private:
     static std::optional<BigNum> _count(const Json& value);
     static std::optional<SaveBusiness> _business_entry(std::string_view business_id, const Json& entry);
     static std::optional<SaveHistoryEntry> _history_entry(const Json& entry);
-    static SaveSettings _settings(const Json& raw);
+    static void _settings(const Json& raw, Ledger& ledger);
     static SaveStats _stats(const Json& raw, bool& repaired);
     static SaveDecodeResult _fail(std::string message);
 };

@@ -87,12 +87,12 @@ Json history_entry(const SaveHistoryEntry& entry) {
     return Json{{"unix", entry.unix}, {"gained", amount_json(entry.gained)}, {"lifetime", amount_json(entry.lifetime)}};
 }
 
-Json settings(const SaveSettings& settings) {
-    return Json{{"sfx", settings.sfx},
-                {"music", settings.music},
-                {"buy_preset", settings.buy_preset},
-                {"hints_dismissed", settings.hints_dismissed},
-                {"notation", notation_key(settings.notation)}};
+Json settings(const Ledger& ledger) {
+    return Json{{"sfx", ledger.sfx_volume},
+                {"music", ledger.music_volume},
+                {"buy_preset", ledger.buy_preset},
+                {"hints_dismissed", ledger.hints_dismissed},
+                {"notation", notation_key(ledger.notation)}};
 }
 
 Json stats(const SaveStats& stats) {

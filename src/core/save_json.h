@@ -3,9 +3,8 @@
 #include <optional>
 
 #include "core/big_num.h"
-
 #include "core/json.h"
-#include "core/save_codec.h"
+#include "core/ledger.h"
 
 namespace dd::save_json {
 
@@ -28,7 +27,7 @@ Json count_json(const std::optional<BigNum>& value);
 Json business_entry(const SaveBusiness& entry);
 Json business_extra(const SaveBusinessExtra& extra);
 Json history_entry(const SaveHistoryEntry& entry);
-Json settings(const SaveSettings& settings);
+Json settings(const Ledger& ledger);
 Json stats(const SaveStats& stats);
 
 }  // namespace dd::save_json

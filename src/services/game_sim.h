@@ -160,7 +160,7 @@ private:
     };
 
     // ---- state ----
-    void _build_runtimes();
+    void _build_runtimes(const RuntimeTable& saved);
     void _restore_manager(const std::string& manager_id);
     void _apply_audio();
     void _refresh_tables();

@@ -68,13 +68,7 @@ void GameSim::_grant_starting_caps() {
 void GameSim::_reset_run_progress() {
     state_.lifetime_run = BigNum();
     state_.play_time.run_seconds = 0.0;
-    for (BusinessRuntime& runtime : state_.runtimes) {
-        runtime.owned = BigNum();
-        runtime.bought = BigNum();
-        runtime.progress = 0.0;
-        runtime.running = false;
-        runtime.has_manager = false;
-    }
+    for (BusinessRuntime& runtime : state_.runtimes) static_cast<SaveBusiness&>(runtime) = SaveBusiness{};
     state_.hired_managers.clear();
     state_.purchased.clear();
     _refresh_tables();

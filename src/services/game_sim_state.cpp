@@ -10,33 +10,8 @@ namespace dd {
 
 namespace {
 
-constexpr double DEFAULT_SFX_VOLUME = 0.7;
-constexpr double DEFAULT_MUSIC_VOLUME = 0.25;
-
 void append_unique(std::vector<std::string>& list, const std::string& id) {
     if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
-}
-
-// The members a save holds as they are, each named once for both directions: `map(game side, save side)`.
-template <typename State, typename Record, typename Map>
-void map_plain_members(State& state, Record& record, Map map) {
-    map(state.caps, record.caps);
-    map(state.lifetime_run, record.lifetime_run);
-    map(state.lifetime_all, record.lifetime_all);
-    map(state.best_run, record.best_run);
-    map(state.cores, record.cores);
-    map(state.cores_spent, record.cores_spent);
-    map(state.cores_earned, record.cores_earned);
-    map(state.prestige_count, record.prestige_count);
-    map(state.prestige_history, record.prestige_history);
-    map(state.business_extras, record.business_extras);
-    map(state.last_active, record.last_active);
-    map(state.sfx_volume, record.settings.sfx);
-    map(state.music_volume, record.settings.music);
-    map(state.buy_preset, record.settings.buy_preset);
-    map(state.hints_dismissed, record.settings.hints_dismissed);
-    map(state.notation, record.settings.notation);
-    map(state.play_time, record.stats);
 }
 
 }  // namespace
@@ -56,77 +31,42 @@ GameSim::GameSim(const ConfigDatabase& config, SaveSystem& saves, SoundBoard& au
     _refresh_tables();
 }
 
+// A new game is the ledger's defaults with the starting caps: what those defaults say is what a new game clears.
 void GameSim::start_new_game() {
     if (!config_.playable) {
         state_.ready_for_play = false;
         return;
     }
-    state_.caps = BigNum::from_float(config_.economy.starting_caps);
-    state_.lifetime_run = state_.lifetime_all = state_.best_run = BigNum();
-    state_.cores = state_.cores_spent = state_.cores_earned = BigNum();
-    state_.prestige_count = 0;
-    state_.prestige_history.clear();
-    state_.purchased.clear();
-    state_.unknown_upgrades.clear();
-    state_.hired_managers.clear();
-    state_.manager_extras.clear();
-    state_.business_extras.clear();
-    state_.unknown_fields = Json::object();
-    state_.last_active = 0;
-
-    state_.sfx_volume = DEFAULT_SFX_VOLUME;
-    state_.music_volume = DEFAULT_MUSIC_VOLUME;
-    state_.buy_preset = 1;
-    state_.hints_dismissed = false;
-    state_.notation = Notation::named;
-    state_.play_time = SaveStats{};
-
-    _build_runtimes();
-    _refresh_tables();
-    _apply_audio();
-    state_.ready_for_play = true;
+    SaveRecord fresh;
+    fresh.caps = BigNum::from_float(config_.economy.starting_caps);
+    load_record(fresh);
     state_changed.emit();
 }
 
-void GameSim::_build_runtimes() {
-    state_.runtimes.clear();
+void GameSim::_build_runtimes(const RuntimeTable& saved) {
+    RuntimeTable runtimes;
     for (const BusinessRecord& business : config_.businesses) {
-        BusinessRuntime runtime;
-        runtime.id = business.id;
-        state_.runtimes.add(std::move(runtime));
+        const BusinessRuntime* entry = saved.find(business.id);
+        runtimes.add(entry != nullptr ? *entry : BusinessRuntime{{}, business.id});
     }
+    state_.runtimes = std::move(runtimes);
 }
 
 SaveRecord GameSim::to_save_data() const {
     SaveRecord data;
-    map_plain_members(state_, data, [](const auto& from, auto& to) { to = from; });
-    for (const BusinessRuntime& runtime : state_.runtimes) {
-        data.businesses.insert_or_assign(
-            runtime.id, SaveBusiness{runtime.owned, runtime.bought, runtime.progress, runtime.running,
-                                     runtime.has_manager});
-    }
+    static_cast<Ledger&>(data) = state_;
     data.upgrades.assign(state_.purchased.begin(), state_.purchased.end());
     for (const std::string& id : state_.unknown_upgrades) append_unique(data.upgrades, id);
     data.managers.assign(state_.hired_managers.begin(), state_.hired_managers.end());
     data.manager_extras = state_.manager_extras;
-    data.unknown = state_.unknown_fields;
     return data;
 }
 
 void GameSim::load_record(const SaveRecord& data) {
-    map_plain_members(state_, data, [](auto& to, const auto& from) { to = from; });
-    state_.unknown_fields = data.unknown.is_object() ? data.unknown : Json::object();
-
-    _build_runtimes();
-    for (const auto& [business_id, entry] : data.businesses) {
-        BusinessRuntime* runtime = state_.runtimes.find(business_id);
-        if (runtime == nullptr) continue;  // the decoder already kept unlisted ventures as extras
-        runtime->owned = entry.owned;
-        runtime->bought = entry.bought;
-        runtime->progress = entry.progress;
-        runtime->running = entry.running;
-        runtime->has_manager = entry.has_manager;
-    }
+    static_cast<Ledger&>(state_) = data;
+    if (!state_.unknown_fields.is_object()) state_.unknown_fields = Json::object();
+    // The decoder already kept unlisted ventures as extras; a listed one the record lacks starts empty.
+    _build_runtimes(data.runtimes);
 
     state_.purchased.clear();
     state_.unknown_upgrades.clear();

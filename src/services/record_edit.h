@@ -16,7 +16,7 @@ void edit_as_record(GameSim& game, Change&& change) {
 
 // The entry of a venture the catalogue lists; every record the game writes has one for each.
 inline SaveBusiness& venture_entry(SaveRecord& record, std::string_view business_id) {
-    return *record.businesses.find(business_id);
+    return *record.runtimes.find(business_id);
 }
 
 }  // namespace dd

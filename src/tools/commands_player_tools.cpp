@@ -25,7 +25,7 @@ CommandOutcome import_save(SimSession& session, const Json& command) {
     if (!quote.can()) answer["reason"] = import_refusal_text(quote);
     if (quote.can()) {
         Json owned = Json::object();
-        for (const auto& [id, entry] : quote.data.businesses) owned[id] = amount_json(entry.owned);
+        for (const BusinessRuntime& venture : quote.data.runtimes) owned[venture.id] = amount_json(venture.owned);
         answer.update(Json{{"caps", amount_json(quote.data.caps)},
                            {"cores", amount_json(quote.data.cores)},
                            {"owned", owned},

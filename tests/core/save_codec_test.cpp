@@ -80,16 +80,16 @@ TEST(SaveCodecDecode, NumbersBeyondAFloatAreJudgedByTheirMember) {
     const auto has_caps = [](const SaveRecord& d) { return d.caps.matches_int(1500); };
     const std::vector<Case> cases = {
         {"sfx", caps + R"(, "settings": {"sfx": 1e999, "music": -1e999})", "", false,
-         [&](const SaveRecord& d) { return has_caps(d) && d.settings.sfx == 0.7 && d.settings.music == 0.25; }},
+         [&](const SaveRecord& d) { return has_caps(d) && d.sfx_volume == 0.7 && d.music_volume == 0.25; }},
         {"progress", caps + R"(, "businesses": {"scrap_stand": {"owned": 3, "progress": 1e400},)"
                             R"( "water_still": {"owned": 2, "progress": 1e-400}})",
          "", true,
          [&](const SaveRecord& d) {
-             return has_caps(d) && !d.businesses.contains("scrap_stand") &&
-                    d.businesses.find("water_still")->progress == 0.0;
+             return has_caps(d) && !d.runtimes.contains("scrap_stand") &&
+                    d.runtimes.find("water_still")->progress == 0.0;
          }},
         {"count", caps + R"(, "businesses": {"scrap_stand": {"owned": 1E400}})", "", true,
-         [&](const SaveRecord& d) { return has_caps(d) && d.businesses.empty(); }},
+         [&](const SaveRecord& d) { return has_caps(d) && d.runtimes.empty(); }},
         {"an optional amount", caps + R"(, "best_run": {"m": 1e400, "e": 0})", "", true,
          [&](const SaveRecord& d) { return has_caps(d) && d.best_run.is_zero(); }},
         {"last_active", caps + R"(, "last_active": -1e400)", "", true,
@@ -136,8 +136,8 @@ TEST(SaveCodecDecode, AcceptsNestingUpToTheLimitAndKeepsWhatReadsBack) {
     const SaveDecodeResult result = SaveCodec::decode(raw.dump(), KNOWN);
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(result.repaired);
-    EXPECT_TRUE(result.data.unknown.contains("kept"));
-    EXPECT_FALSE(result.data.unknown.contains("too_deep_once_moved"));
+    EXPECT_TRUE(result.data.unknown_fields.contains("kept"));
+    EXPECT_FALSE(result.data.unknown_fields.contains("too_deep_once_moved"));
     EXPECT_TRUE(SaveCodec::decode(SaveCodec::encode(result.data), KNOWN).ok);
 }
 
@@ -159,28 +159,28 @@ TEST(SaveCodecDecode, RepairsDamagedPiecesAndKeepsTheRest) {
         {"negative owned drops the entry",
          [&](Json& j) { j["businesses"] = {{"scrap_stand", {{"owned", -3}}}, {"water_still", entry}}; }, true,
          [](const SaveRecord& d) {
-             EXPECT_FALSE(d.businesses.contains("scrap_stand"));
-             ASSERT_TRUE(d.businesses.contains("water_still"));
+             EXPECT_FALSE(d.runtimes.contains("scrap_stand"));
+             ASSERT_TRUE(d.runtimes.contains("water_still"));
              EXPECT_TRUE(d.caps.eq_approx(BigNum::from_float(1500)));
          }},
         {"missing bought is owned, extra members dropped",
          [](Json& j) { j["businesses"] = {{"scrap_stand", {{"owned", 4}, {"balance", 12}}}}; }, false,
          [](const SaveRecord& d) {
-             const SaveBusiness* b = d.businesses.find("scrap_stand");
+             const SaveBusiness* b = d.runtimes.find("scrap_stand");
              ASSERT_NE(b, nullptr);
              EXPECT_TRUE(b->bought.matches_int(4));
              EXPECT_EQ(SaveCodec::encode(d).find("balance"), std::string::npos);
          }},
         {"progress at the limit", [](Json& j) { j["businesses"] = {{"scrap_stand", {{"owned", 1}, {"progress", 1e7}}}}; },
-         false, [](const SaveRecord& d) { EXPECT_EQ(d.businesses.find("scrap_stand")->progress, 1e7); }},
+         false, [](const SaveRecord& d) { EXPECT_EQ(d.runtimes.find("scrap_stand")->progress, 1e7); }},
         {"progress past the limit",
          [](Json& j) { j["businesses"] = {{"scrap_stand", {{"owned", 1}, {"progress", 1e7 + 1}}}}; }, true,
-         [](const SaveRecord& d) { EXPECT_TRUE(d.businesses.empty()); }},
+         [](const SaveRecord& d) { EXPECT_TRUE(d.runtimes.empty()); }},
         {"count as text and empty id", [](Json& j) { j["businesses"] = {{"scrap_stand", {{"owned", "7"}}}, {"", {{"owned", 1}}}}; },
-         true, [](const SaveRecord& d) { EXPECT_TRUE(d.businesses.empty()); }},
+         true, [](const SaveRecord& d) { EXPECT_TRUE(d.runtimes.empty()); }},
         {"unlisted venture moves to extras", [&](Json& j) { j["businesses"] = {{"glass_kiln", entry}}; }, false,
          [](const SaveRecord& d) {
-             EXPECT_TRUE(d.businesses.empty());
+             EXPECT_TRUE(d.runtimes.empty());
              EXPECT_TRUE(d.business_extras.contains("glass_kiln"));
          }},
         {"managers", [](Json& j) { j["managers"] = {"a", "a", "", 5}; j["manager_extras"] = {"a", "b", "b"}; }, true,
@@ -194,16 +194,16 @@ TEST(SaveCodecDecode, RepairsDamagedPiecesAndKeepsTheRest) {
          [](const SaveRecord& d) { EXPECT_TRUE(d.upgrades.empty()); }},
         {"volumes clamped", [](Json& j) { j["settings"] = {{"sfx", 3}, {"music", -1}, {"buy_preset", -1.7}}; }, false,
          [](const SaveRecord& d) {
-             EXPECT_EQ(d.settings.sfx, 1.0);
-             EXPECT_EQ(d.settings.music, 0.0);
-             EXPECT_EQ(d.settings.buy_preset, -1);
+             EXPECT_EQ(d.sfx_volume, 1.0);
+             EXPECT_EQ(d.music_volume, 0.0);
+             EXPECT_EQ(d.buy_preset, -1);
          }},
         {"settings as text", [](Json& j) { j["settings"] = "loud"; }, true,
          [](const SaveRecord& d) {
-             EXPECT_EQ(d.settings.sfx, 0.7);
-             EXPECT_EQ(d.settings.music, 0.25);
-             EXPECT_EQ(d.settings.buy_preset, 1);
-             EXPECT_FALSE(d.settings.hints_dismissed);
+             EXPECT_EQ(d.sfx_volume, 0.7);
+             EXPECT_EQ(d.music_volume, 0.25);
+             EXPECT_EQ(d.buy_preset, 1);
+             EXPECT_FALSE(d.hints_dismissed);
          }},
         {"prestige count truncated", [](Json& j) { j["prestige_count"] = 2.7; }, false,
          [](const SaveRecord& d) { EXPECT_EQ(d.prestige_count, 2); }},
@@ -225,28 +225,28 @@ TEST(SaveCodecDecode, RepairsDamagedPiecesAndKeepsTheRest) {
          }},
         {"stray members gathered into unknown",
          [](Json& j) { j["unknown"] = {{"kept", 1}, {"future_feature", 1}}; j["future_feature"] = {{"x", 2}}; }, false,
-         [](const SaveRecord& d) { EXPECT_EQ(d.unknown, (Json{{"kept", 1}, {"future_feature", {{"x", 2}}}})); }},
+         [](const SaveRecord& d) { EXPECT_EQ(d.unknown_fields, (Json{{"kept", 1}, {"future_feature", {{"x", 2}}}})); }},
         {"unknown not an object", [](Json& j) { j["unknown"] = 5; }, false,
-         [](const SaveRecord& d) { EXPECT_EQ(d.unknown, Json::object()); }},
+         [](const SaveRecord& d) { EXPECT_EQ(d.unknown_fields, Json::object()); }},
         // A notation this game does not know, from a newer game or damage, reads as the named one.
         {"notation unknown", [](Json& j) { j["settings"] = {{"notation", "hexadecimal"}}; }, false,
-         [](const SaveRecord& d) { EXPECT_EQ(d.settings.notation, Notation::named); }},
+         [](const SaveRecord& d) { EXPECT_EQ(d.notation, Notation::named); }},
         {"notation not a text", [](Json& j) { j["settings"] = {{"notation", 2}}; }, false,
-         [](const SaveRecord& d) { EXPECT_EQ(d.settings.notation, Notation::named); }},
+         [](const SaveRecord& d) { EXPECT_EQ(d.notation, Notation::named); }},
         {"notation short", [](Json& j) { j["settings"] = {{"notation", "short"}}; }, false,
-         [](const SaveRecord& d) { EXPECT_EQ(d.settings.notation, Notation::short_scale); }},
+         [](const SaveRecord& d) { EXPECT_EQ(d.notation, Notation::short_scale); }},
         {"no stats, as an older game wrote", [](Json&) {}, false,
-         [](const SaveRecord& d) { EXPECT_EQ(d.stats.played_seconds, 0.0); }},
+         [](const SaveRecord& d) { EXPECT_EQ(d.play_time.played_seconds, 0.0); }},
         {"bad play times start from zero",
          [](Json& j) { j["stats"] = {{"played_seconds", -4}, {"run_seconds", "long"}}; }, true,
          [](const SaveRecord& d) {
-             EXPECT_EQ(d.stats.played_seconds, 0.0);
-             EXPECT_EQ(d.stats.run_seconds, 0.0);
+             EXPECT_EQ(d.play_time.played_seconds, 0.0);
+             EXPECT_EQ(d.play_time.run_seconds, 0.0);
          }},
         {"one bad play time keeps the other", [](Json& j) { j["stats"] = {{"played_seconds", 90}, {"run_seconds", nullptr}}; },
-         true, [](const SaveRecord& d) { EXPECT_EQ(d.stats.played_seconds, 90.0); }},
+         true, [](const SaveRecord& d) { EXPECT_EQ(d.play_time.played_seconds, 90.0); }},
         {"stats as a list", [](Json& j) { j["stats"] = {1, 2}; }, true,
-         [](const SaveRecord& d) { EXPECT_EQ(d.stats.run_seconds, 0.0); }},
+         [](const SaveRecord& d) { EXPECT_EQ(d.play_time.run_seconds, 0.0); }},
     };
     for (const RepairCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,7 +260,7 @@ TEST(SaveCodecDecode, RepairsDamagedPiecesAndKeepsTheRest) {
 TEST(SaveCodecDecode, EmptyKnownListKeepsEveryVenture) {
     const SaveDecodeResult result =
         decode_edited([](Json& j) { j["businesses"] = {{"glass_kiln", {{"owned", 1}}}}; }, {});
-    EXPECT_TRUE(result.data.businesses.contains("glass_kiln"));
+    EXPECT_TRUE(result.data.runtimes.contains("glass_kiln"));
     EXPECT_TRUE(result.data.business_extras.empty());
 }
 
@@ -285,17 +285,21 @@ SaveRecord rich_record() {
     record.cores = BigNum::from_float(6);
     record.prestige_count = 3;
     record.prestige_history = {{1700000000, BigNum::from_float(2), BigNum(1.5, 30)}};
-    record.businesses.insert("scrap_stand", {BigNum::from_float(7), BigNum::from_float(11), 0.25, true, true});
-    record.businesses.insert("water_still", {BigNum::from_log10(40), BigNum::from_log10(40), 1.0 / 3.0, false, false});
-    record.businesses.insert("glass_kiln", {BigNum::from_float(2.5), BigNum::from_float(1e15), 2.0, true, false});
+    record.runtimes.insert("scrap_stand", {BigNum::from_float(7), BigNum::from_float(11), 0.25, true, true});
+    record.runtimes.insert("water_still", {BigNum::from_log10(40), BigNum::from_log10(40), 1.0 / 3.0, false, false});
+    record.runtimes.insert("glass_kiln", {BigNum::from_float(2.5), BigNum::from_float(1e15), 2.0, true, false});
     record.business_extras.insert("salt_pan", Json{{"owned", 9}, {"legacy", "kept"}});
     record.upgrades = {"u1", "ghost_upgrade"};
     record.managers = {"m1"};
     record.manager_extras = {"old_manager"};
     record.last_active = 1700000100;
-    record.settings = {0.4, 0.1, 100, true, Notation::engineering};
-    record.stats = {7200.5, 60.25};
-    record.unknown = Json{{"future_feature", {{"nested", {1, 2.5, "x"}}}}, {"notes", "é"}};
+    record.sfx_volume = 0.4;
+    record.music_volume = 0.1;
+    record.buy_preset = 100;
+    record.hints_dismissed = true;
+    record.notation = Notation::engineering;
+    record.play_time = {7200.5, 60.25};
+    record.unknown_fields = Json{{"future_feature", {{"nested", {1, 2.5, "x"}}}}, {"notes", "é"}};
     return record;
 }
 
@@ -311,16 +315,16 @@ TEST(SaveCodecRoundTrip, RichRecordKeepsEveryByteOnTheSecondPass) {
 
     const SaveRecord& data = again.data;
     EXPECT_TRUE(data.lifetime_run.eq_approx(BigNum::from_log10(40.5)));
-    EXPECT_TRUE(data.businesses.find("water_still")->owned.eq_approx(BigNum::from_log10(40)));
+    EXPECT_TRUE(data.runtimes.find("water_still")->owned.eq_approx(BigNum::from_log10(40)));
     EXPECT_TRUE(data.business_extras.contains("glass_kiln"));
     EXPECT_TRUE(data.business_extras.contains("salt_pan"));
-    EXPECT_EQ(data.unknown, rich_record().unknown);
+    EXPECT_EQ(data.unknown_fields, rich_record().unknown_fields);
     EXPECT_EQ(data.upgrades, rich_record().upgrades);
     EXPECT_EQ(data.manager_extras, rich_record().manager_extras);
-    EXPECT_EQ(data.settings.buy_preset, 100);
-    EXPECT_EQ(data.settings.notation, Notation::engineering);
-    EXPECT_EQ(data.stats.played_seconds, 7200.5);
-    EXPECT_EQ(data.stats.run_seconds, 60.25);
+    EXPECT_EQ(data.buy_preset, 100);
+    EXPECT_EQ(data.notation, Notation::engineering);
+    EXPECT_EQ(data.play_time.played_seconds, 7200.5);
+    EXPECT_EQ(data.play_time.run_seconds, 60.25);
     EXPECT_EQ(data.prestige_history.at(0).unix, 1700000000);
 }
 

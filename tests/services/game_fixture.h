@@ -130,8 +130,8 @@ protected:
         venture_entry(r, "water").owned = BigNum::from_float(1e40);
         r.managers = {"boss_scrap", "clerk_scrap"};
         r.upgrades = {"scrap_revenue_1"};
-        r.settings.buy_preset = 100;
-        r.settings.sfx = 0.4;
+        r.buy_preset = 100;
+        r.sfx_volume = 0.4;
     }
 
     std::string read_file(const std::string& name) const {

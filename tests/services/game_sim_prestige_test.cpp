@@ -42,9 +42,9 @@ protected:
             r.managers = {"mgr_water_stand", "mgr_scrap_yard_clerk"};
             r.upgrades = {"scrap_yard_revenue_1", "seed_fund", "retired_upgrade"};
             r.manager_extras = {"retired_manager"};
-            r.settings.buy_preset = 100;
-            r.settings.sfx = 0.4;
-            r.settings.hints_dismissed = true;
+            r.buy_preset = 100;
+            r.sfx_volume = 0.4;
+            r.hints_dismissed = true;
         });
     }
 
@@ -208,6 +208,26 @@ TEST_F(PrestigeTest, ManualResetQuarantinesTheSaveAndStartsAfresh) {
     game().reset_progress();
     EXPECT_THAT(notices(), ElementsAre(Notice{"Progress was reset.", "info"}));
     EXPECT_THAT(world->saves.list_quarantine(), IsEmpty());
+}
+
+// Whatever a run gathered, settings and strangers included, a manual reset writes what a first start writes.
+TEST_F(PrestigeTest, ManualResetKeepsNothingAFirstStartLacks) {
+    new_game(shipped_content());
+    const std::string first_start = snapshot();
+    play_a_rich_run();
+    set_up([](SaveRecord& r) {
+        r.music_volume = 0.9;
+        r.notation = Notation::engineering;
+        r.play_time = {5000.0, 1200.0};
+        r.business_extras.insert("salt_pan", Json{{"owned", 9}});
+        r.unknown_fields = Json{{"future", 1}};
+        r.last_active = START_UNIX - 60;
+    });
+
+    game().reset_progress();
+    SaveRecord after = game().to_save_data();
+    after.last_active = 0;  // the reset's own save stamps it
+    EXPECT_EQ(SaveCodec::encode(after), first_start);
 }
 
 TEST_F(PrestigeTest, ManualResetDoesNothingWhileTheContentIsUnplayable) {

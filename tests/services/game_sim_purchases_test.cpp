@@ -20,7 +20,7 @@ using BuyTest = ActionsTest;
 
 TEST_F(BuyTest, NewGameBuysItsOneScrapYardOnlyWithTheMaximum) {
     new_game(shipped_content());
-    set_up([&](SaveRecord& r) { r.settings.buy_preset = 10; });
+    set_up([&](SaveRecord& r) { r.buy_preset = 10; });
 
     EXPECT_FALSE(game().try_buy("scrap_yard"));
     EXPECT_TRUE(is_amount(game().state().caps, 4));
@@ -31,7 +31,7 @@ TEST_F(BuyTest, NewGameBuysItsOneScrapYardOnlyWithTheMaximum) {
     EXPECT_FALSE(exists("save.json"));
 
     settle();
-    set_up([&](SaveRecord& r) { r.settings.buy_preset = -1; });
+    set_up([&](SaveRecord& r) { r.buy_preset = -1; });
     const BuyQuote quote = game().quote_buy("scrap_yard");
     EXPECT_EQ(quote.qty, 1);
     EXPECT_TRUE(quote.can());
@@ -71,7 +71,7 @@ TEST_F(BuyTest, WaterStandNamesWhatIsShortOrSpendsCopiesButNotTheirCount) {
         new_game(shipped_content());
         set_up([&](SaveRecord& r) {
             r.caps = BigNum::from_float(c.caps);
-            r.settings.buy_preset = c.preset;
+            r.buy_preset = c.preset;
         });
         own("scrap_yard", c.scrap_yards);
 
@@ -123,7 +123,7 @@ TEST_F(BuyTest, LockedAndUnknownVenturesAreRefusedWithTheirOwnNotice) {
 TEST_F(BuyTest, MaximumStopsAtTheCopiesHeldAndAtTheSearchLimit) {
     new_game(actions_content("chain"));  // a copy of wire costs 4 caps and 4 scrap; one purchase takes at most 50
     set_up([&](SaveRecord& r) {
-        r.settings.buy_preset = -1;
+        r.buy_preset = -1;
         r.caps = BigNum::from_int(400);
     });
     own("scrap", 12);
@@ -146,7 +146,7 @@ TEST_F(BuyTest, PricesStayFlatWhateverIsOwned) {
 
     set_up([&](SaveRecord& r) {
         r.caps = BigNum::from_int(100);
-        r.settings.buy_preset = 25;
+        r.buy_preset = 25;
     });
     EXPECT_TRUE(game().try_buy("scrap_yard"));
     EXPECT_TRUE(game().state().caps.is_zero());
@@ -154,7 +154,7 @@ TEST_F(BuyTest, PricesStayFlatWhateverIsOwned) {
 
     set_up([&](SaveRecord& r) {
         venture_entry(r, "scrap_yard").owned = BigNum::from_int(5000);  // as if copies had been returned
-        r.settings.buy_preset = 1;
+        r.buy_preset = 1;
     });
     EXPECT_TRUE(is_amount(game().quote_buy("scrap_yard").cost, 4));
 }
@@ -165,14 +165,14 @@ TEST_F(BuyTest, PurchasesPayExactlyTheCopiesTheirQuoteShows) {
     new_game(shipped_content());
     set_up([&](SaveRecord& r) { r.caps = BigNum::from_float(1e12); });
     own("scrap_yard", 1'000'000'025);
-    set_up([&](SaveRecord& r) { r.settings.buy_preset = 16'666'666; });
+    set_up([&](SaveRecord& r) { r.buy_preset = 16'666'666; });
     const BuyQuote quote = game().quote_buy("water_stand");
     EXPECT_EQ(save_json::count_json(quote.venture_cost), 999'999'960);
     ASSERT_TRUE(game().try_buy("water_stand"));
     EXPECT_EQ(save_json::count_json(venture("scrap_yard").owned), 65);
 
     set_up([&](SaveRecord& r) {
-        r.settings.buy_preset = -1;
+        r.buy_preset = -1;
         r.caps = BigNum::from_int(100);
     });
     own("water_stand", 0);

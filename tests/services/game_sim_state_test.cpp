@@ -19,8 +19,8 @@ class GameStateTest : public GameTest {};
 TEST_F(GameStateTest, NewGameStartsFromTheEconomyAndSignalsOnce) {
     GameWorld& w = build();
     edit_as_record(w.game, [&](SaveRecord& r) {
-        r.settings.sfx = 0.1;
-        r.settings.buy_preset = 100;
+        r.sfx_volume = 0.1;
+        r.buy_preset = 100;
     });
     w.game.start_new_game();
 
@@ -48,7 +48,7 @@ TEST_F(GameStateTest, RichStateSurvivesASaveAndABoot) {
     set_up([&](SaveRecord& r) {
         fill_rich_record(r);
         venture_entry(r, "water").bought = BigNum::from_float(1e40);
-        r.settings.hints_dismissed = true;
+        r.hints_dismissed = true;
     });
     ASSERT_TRUE(g.save_now());
     const std::string before = SaveCodec::encode(g.to_save_data());
@@ -70,18 +70,18 @@ TEST_F(GameStateTest, ASavedRecordIsASnapshot) {
     boot();
     set_up([](SaveRecord& r) {
         r.prestige_history.push_back({1, BigNum::from_int(1), BigNum::from_int(2)});
-        r.unknown["future"] = 1;
+        r.unknown_fields["future"] = 1;
     });
     const SaveRecord record = game().to_save_data();
     set_up([](SaveRecord& r) {
         r.prestige_history.clear();
-        r.unknown["future"] = 2;
+        r.unknown_fields["future"] = 2;
         venture_entry(r, "scrap").owned = BigNum::from_int(9);
     });
 
     EXPECT_EQ(record.prestige_history.size(), 1u);
-    EXPECT_EQ(record.unknown["future"], 1);
-    EXPECT_TRUE(record.businesses.find("scrap")->owned.is_zero());
+    EXPECT_EQ(record.unknown_fields["future"], 1);
+    EXPECT_TRUE(record.runtimes.find("scrap")->owned.is_zero());
 }
 
 TEST_F(GameStateTest, ForemanRecordsAgreeInBothDirections) {

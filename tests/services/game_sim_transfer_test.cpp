@@ -24,9 +24,9 @@ protected:
     void play_a_rich_game() {
         set_up([](SaveRecord& r) {
             fill_rich_record(r);
-            r.unknown = Json{{"future", 1}};
-            r.settings.notation = Notation::engineering;
-            r.stats = {5000.0, 1200.0};
+            r.unknown_fields = Json{{"future", 1}};
+            r.notation = Notation::engineering;
+            r.play_time = {5000.0, 1200.0};
         });
     }
 
@@ -47,7 +47,7 @@ TEST_F(TransferTest, ARichGameTravelsWholeAndTheTimeBetweenIsCredited) {
     ASSERT_TRUE(quote.can()) << import_refusal_text(quote);
     EXPECT_TRUE(quote.data.caps.matches_int(12345));
     EXPECT_TRUE(quote.data.cores.matches_int(6));
-    EXPECT_TRUE(quote.data.businesses.find("scrap")->owned.matches_int(7));
+    EXPECT_TRUE(quote.data.runtimes.find("scrap")->owned.matches_int(7));
     EXPECT_EQ(quote.data.last_active, START_UNIX);
     EXPECT_TRUE(there.game.state().caps.matches_int(4));  // a quote changes nothing
 
@@ -145,7 +145,7 @@ TEST_F(TransferTest, ARecordWithDamagedPiecesImportsRepaired) {
     const ImportQuote quote = game().quote_import(wrap_save(raw.dump()));
     ASSERT_TRUE(quote.can()) << import_refusal_text(quote);
     EXPECT_TRUE(quote.repaired);
-    EXPECT_FALSE(quote.data.businesses.contains("water"));
+    EXPECT_FALSE(quote.data.runtimes.contains("water"));
 }
 
 TEST_F(TransferTest, NothingIsExportedOrImportedWithoutPlayableContent) {

@@ -122,7 +122,7 @@ TEST_F(AccessibleScreen, TabReadsTheScreenTopToBottomAndEnterPresses) {
     focused()->clearFocus();
     for (std::size_t i = 0; i <= 6; ++i) key(Qt::Key_Tab);
     ASSERT_EQ(focused(), card_button("scrap_yard", 1));
-    edit_as_record(game, [&](SaveRecord& r) { r.settings.buy_preset = 1; });
+    edit_as_record(game, [&](SaveRecord& r) { r.buy_preset = 1; });
     rig.frame(0.016);
     key(Qt::Key_Enter);
     EXPECT_EQ(game.state().runtimes.find("scrap_yard")->owned.to_display(), "1");

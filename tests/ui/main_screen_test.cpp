@@ -25,7 +25,7 @@ TEST_F(ScreenFixture, PresetButtonLightsAtOnceAndCardsFollowOnTheNextFrame) {
     rig.frame(0.016);
     EXPECT_EQ(screen.card("scrap_yard")->shown()->buy_text, "Buy x10\n40 Caps");
 
-    edit_as_record(game, [&](SaveRecord& r) { r.settings.buy_preset = 5; });  // a save may hold any whole number
+    edit_as_record(game, [&](SaveRecord& r) { r.buy_preset = 5; });  // a save may hold any whole number
     screen._refresh_all();
     for (const char* name : {"preset_1", "preset_10", "preset_100", "preset_-1"})
         EXPECT_EQ(tint_of(find(name)), MainScreen::OTHER_PRESET_TINT) << name;
@@ -128,7 +128,7 @@ TEST_F(ScreenFixture, ProgressResetAsksFirstAndEndsOnTheVenturesPage) {
 // wrap at a thousand, the smaller font of a long amount, or a thousand cores moves no control below it.
 TEST_F(ScreenFixture, NothingBelowTheHeaderMovesWhenItsLinesWrapOrShrink) {
     screen.show();
-    edit_as_record(game, [&](SaveRecord& r) { r.settings.hints_dismissed = true; });
+    edit_as_record(game, [&](SaveRecord& r) { r.hints_dismissed = true; });
     auto tops = [this] {
         std::vector<int> found;
         for (const int page : {MainScreen::VENTURES, MainScreen::UPGRADES, MainScreen::MANAGERS,

@@ -14,11 +14,11 @@ using stats_model::one_line;  // a named amount is two lines; in the dialog's li
 // "Scrap Yard x7, Water Stand x2": the ventures the save owns copies of, in chain order, by their names.
 std::string owned_text(const GameSim& game, const SaveRecord& data) {
     std::string text;
-    for (const auto& [id, entry] : data.businesses) {
-        if (entry.owned.is_zero() || entry.owned.is_negative()) continue;
-        const BusinessRecord* business = game.config().business_by_id.get(id);
-        text += fmt::format("{}{} x{}", text.empty() ? "" : ", ", business ? business->name : id,
-                            one_line(game.display_text(entry.owned)));
+    for (const BusinessRuntime& venture : data.runtimes) {
+        if (!venture.has_copies()) continue;
+        const BusinessRecord* business = game.config().business_by_id.get(venture.id);
+        text += fmt::format("{}{} x{}", text.empty() ? "" : ", ", business ? business->name : venture.id,
+                            one_line(game.display_text(venture.owned)));
     }
     return text.empty() ? "none" : text;
 }

@@ -106,7 +106,7 @@ TEST_F(CardModelTest, BuyButtonNamesThePresetAndItsPrice) {
     };
     for (const Case& c : cases) {
         edit_as_record(game, [&](SaveRecord& r) {
-            r.settings.buy_preset = c.preset;
+            r.buy_preset = c.preset;
             r.caps = BigNum::from_float(c.caps);
         });
         const CardView view = view_of("scrap_yard");

@@ -17,7 +17,7 @@ TEST(ImportPreviewModelTest, NamesWhatTheSaveHoldsInTheCurrentNotation) {
         r.caps = BigNum::from_int(12345);
         r.cores = BigNum::from_int(6);
         venture_entry(r, first).owned = BigNum::from_int(7);
-        r.settings.notation = Notation::short_scale;
+        r.notation = Notation::short_scale;
     });
     ImportQuote quote = game.quote_import(game.export_text());
     ASSERT_TRUE(quote.can()) << import_refusal_text(quote);
@@ -29,9 +29,9 @@ TEST(ImportPreviewModelTest, NamesWhatTheSaveHoldsInTheCurrentNotation) {
               "The current save will be moved to quarantine first.");
 
     quote.repaired = true;
-    SaveBusiness none = *quote.data.businesses.find(first);
+    SaveBusiness none = *quote.data.runtimes.find(first);
     none.owned = BigNum();
-    quote.data.businesses.insert_or_assign(first, none);
+    quote.data.runtimes.insert_or_assign(first, none);
     const std::string repaired = import_preview_model::question(game, quote, 0);
     EXPECT_NE(repaired.find("Ventures owned: none\n"), std::string::npos) << repaired;
     EXPECT_NE(repaired.find("\nSome damaged entries in it will be repaired.\n"), std::string::npos) << repaired;

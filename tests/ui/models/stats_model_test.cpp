@@ -19,7 +19,7 @@ struct StatsModelTest : ::testing::Test {
     // Three resets, oldest first, the last one of a run worth a thousand times the first.
     void play_three_resets() {
         edit_as_record(game, [](SaveRecord& r) {
-            r.stats = {90061.0, 3725.0};
+            r.play_time = {90061.0, 3725.0};
             r.lifetime_run = BigNum::from_int(2500);
             r.lifetime_all = BigNum::from_float(4.2e13);
             r.best_run = BigNum::from_float(3e13);
@@ -62,7 +62,7 @@ TEST_F(StatsModelTest, LinesTableAndChartOfAFixtureHistory) {
 
 TEST_F(StatsModelTest, EveryAmountFollowsTheNotation) {
     play_three_resets();
-    edit_as_record(game, [](SaveRecord& r) { r.settings.notation = Notation::short_scale; });
+    edit_as_record(game, [](SaveRecord& r) { r.notation = Notation::short_scale; });
     const StatsView view = stats_model::stats_page(game, 0);
     EXPECT_EQ(view.lines[3].value, "42.0T Caps");
     EXPECT_EQ(view.history.front().earned, "30.0T Caps");
