@@ -112,7 +112,7 @@ protected:
             if (!name.ends_with("_replaced_save.json")) continue;
             const std::string text = disk->read_all(acting->saves.quarantine_dir() / name).value_or("");
             const SaveDecodeResult decoded = SaveCodec::decode(text, acting->config.business_ids());
-            if (decoded.ok) return marker_of(decoded.data.caps, decoded.data.businesses.find("scrap")->owned);
+            if (decoded.ok) return marker_of(decoded.data.caps, decoded.data.runtimes.find("scrap")->owned);
         }
         return std::nullopt;
     }
