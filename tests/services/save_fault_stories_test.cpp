@@ -20,6 +20,8 @@ using ::testing::MatchesRegex;
 
 class SaveFaultStoryTest : public FaultStoryTest {
 protected:
+    ~SaveFaultStoryTest() override { world.reset(); }  // before the disk it saves to
+
     // What a fresh boot would find, read straight from the live save.
     BigNum saved_caps() const {
         const SaveDecodeResult decoded = SaveCodec::decode(read_file("save.json"), {"scrap", "water", "mill", "network"});
@@ -32,6 +34,16 @@ protected:
             if (notice.message.starts_with("Progress cannot be saved")) told.push_back(notice);
         return told;
     }
+    // The save folder on the real disk, which a test can fill.
+    GameWorld& boot_on_faulty_disk() {
+        world.reset();
+        world = std::make_unique<GameWorld>(game_content("basic"), data_dir, clock, false, &disk);
+        world->game.start();
+        return *world;
+    }
+
+    PosixFileSystem real;
+    FaultInjectingFileSystem disk{real};
 };
 
 TEST_F(SaveFaultStoryTest, AFolderThatCannotBeWrittenCostsOnlyTheSaves) {
@@ -61,11 +73,7 @@ TEST_F(SaveFaultStoryTest, AFolderThatCannotBeWrittenCostsOnlyTheSaves) {
 // The player hears of failing saves again only after one has succeeded; each time the same line goes to standard
 // error, for whoever runs the game from a terminal.
 TEST_F(SaveFaultStoryTest, FailingSavesAreToldOnceUntilOneSucceeds) {
-    PosixFileSystem real;
-    FaultInjectingFileSystem disk(real);
-    world = std::make_unique<GameWorld>(game_content("basic"), data_dir, clock, false, &disk);
-    GameWorld& w = *world;
-    w.game.start();
+    GameWorld& w = boot_on_faulty_disk();
     const std::string told = "Progress cannot be saved: " + data_dir.string() + " cannot be written.";
 
     ::testing::internal::CaptureStderr();
@@ -85,15 +93,7 @@ TEST_F(SaveFaultStoryTest, FailingSavesAreToldOnceUntilOneSucceeds) {
 }
 
 TEST_F(SaveFaultStoryTest, AFullDiskKeepsTheLastCompletedSave) {
-    PosixFileSystem real;
-    FaultInjectingFileSystem disk(real);
-    const auto boot_on_disk = [&]() -> GameWorld& {
-        world.reset();
-        world = std::make_unique<GameWorld>(game_content("basic"), data_dir, clock, false, &disk);
-        world->game.start();
-        return *world;
-    };
-    GameWorld& w = boot_on_disk();
+    GameWorld& w = boot_on_faulty_disk();
     hire_scrap_foreman(w);
     play(w, clock, 3);
     ASSERT_TRUE(w.game.save_now());
@@ -109,7 +109,7 @@ TEST_F(SaveFaultStoryTest, AFullDiskKeepsTheLastCompletedSave) {
     // Killed while the disk is full: the next boot finds the last completed save, not a new game. The clock goes
     // back to that save so that no offline time blurs the count.
     clock.set_unix(saved_at);
-    GameWorld& again = boot_on_disk();
+    GameWorld& again = boot_on_faulty_disk();
     EXPECT_TRUE(again.game.state().caps.eq_approx(kept));
     EXPECT_EQ(again.game.state().startup_note, "");
     EXPECT_TRUE(again.saves.list_quarantine().empty());
