@@ -16,7 +16,6 @@ GameWindow::GameWindow(const LaunchOptions& options, const std::filesystem::path
         QCoreApplication::quit();
     };
     services_ = std::make_unique<ServiceStack>(content_root, environment_, clock_, OpenAlMixer::open(), quit);
-    services_->game.start();
 
     scale::set_factor(options.scale ? *options.scale : _fitting_scale());
     screen_ = std::make_unique<MainScreen>(services_->game, clock_);
@@ -37,9 +36,11 @@ GameWindow::GameWindow(const LaunchOptions& options, const std::filesystem::path
     connect(&timer_, &QTimer::timeout, this, &GameWindow::_frame);
 }
 
-void GameWindow::show() {
-    screen_->show();
+void GameWindow::start() {
+    // The screen listens before the game boots, so nothing the boot tells the player is missed.
     screen_->start();
+    services_->game.start();
+    screen_->show();
     since_frame_.start();
     timer_.start();
 }

@@ -17,11 +17,13 @@ namespace dd {
 
 // The game as a desktop program: the services on the real clock, environment and audio, the screen in a portrait
 // window, a 16 ms frame loop, and the window's and the application's lifecycle passed on to the game.
+// Building it builds the services and the screen without starting the game; `start` does the rest.
 class GameWindow final : public QObject {
     Q_OBJECT
 public:
     GameWindow(const LaunchOptions& options, const std::filesystem::path& content_root);
-    void show();
+    // Attaches the screen to the game, starts the game, then shows the window and runs the frames.
+    void start();
 
 private:
     void _frame();

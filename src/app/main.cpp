@@ -34,6 +34,6 @@ int main(int argc, char** argv) {
     const std::filesystem::path content_root = dd::locate_content(options.content_root);
     QGuiApplication::setWindowIcon(QIcon(QString::fromStdString((content_root / dd::APP_ICON).string())));
     dd::GameWindow window(options, content_root);
-    window.show();
+    window.start();
     return app.exec();
 }

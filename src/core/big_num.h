@@ -43,6 +43,8 @@ public:
     bool gte(const std::optional<BigNum>& other) const { return cmp(other) >= 0; }
     bool gt(const std::optional<BigNum>& other) const { return cmp(other) > 0; }
     bool lte(const std::optional<BigNum>& other) const { return cmp(other) <= 0; }
+    // Equal as the comparisons judge it: within one part in a billion.
+    bool operator==(const BigNum& other) const { return cmp(other) == 0; }
     bool matches_int(std::int64_t value) const;
     bool eq_approx(const BigNum& other, double tolerance = 0.000001) const;
     bool eq_approx(const std::optional<BigNum>& other, double tolerance = 0.000001) const;

@@ -34,7 +34,7 @@ public:
 
     const std::string& row_id() const { return row_id_; }
     QPushButton* button() const;
-    IconLabel* icon() const { return _icon; }
+    IconLabel* icon() const { return icon_; }
     QString title_text() const;
     QString body_text() const;
     // The action as given, before the button breaks it into lines.
@@ -47,12 +47,12 @@ private:
     const ConfigDatabase& config_;
     Palette palette_;
     std::string row_id_;
-    std::string _icon_path;
+    std::string icon_path_;
 
-    IconLabel* _icon = nullptr;
-    QLabel* _title = nullptr;
-    QLabel* _body = nullptr;
-    WrappingButton* _button = nullptr;
+    IconLabel* icon_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* body_ = nullptr;
+    WrappingButton* button_ = nullptr;
 };
 
 }  // namespace dd

@@ -24,50 +24,50 @@ void BusinessCard::setup(const std::string& business_id) {
     business_id_ = business_id;
     model_.emplace(business_id);
     shown_.reset();
-    if (!_built) _build();
+    if (!built_) _build();
     refresh();
 }
 
 void BusinessCard::_build() {
-    _built = true;
+    built_ = true;
     const PanelLayout frame = build_panel_layout(this, 520);
     QVBoxLayout* column = frame.column;
     QVBoxLayout* texts = frame.texts;
-    _icon = frame.icon;
+    icon_ = frame.icon;
     auto* name_line = new QHBoxLayout();
-    _title = new ElidedLabel(this);
-    style_label(_title, 48, palette_.amber);
-    _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    _owned = make_label(this, 48, palette_.green);
-    _owned->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    name_line->addWidget(_title, 1);
-    name_line->addWidget(_owned, 0);
+    title_ = new ElidedLabel(this);
+    style_label(title_, 48, palette_.amber);
+    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    owned_ = make_label(this, 48, palette_.green);
+    owned_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    name_line->addWidget(title_, 1);
+    name_line->addWidget(owned_, 0);
     texts->addLayout(name_line);
-    _blurb = make_label(this, 36, palette_.text_dim, true);
-    _rate = make_label(this, 36, palette_.text, true);
-    texts->addWidget(_blurb);
-    texts->addWidget(_rate);
+    blurb_ = make_label(this, 36, palette_.text_dim, true);
+    rate_ = make_label(this, 36, palette_.text, true);
+    texts->addWidget(blurb_);
+    texts->addWidget(rate_);
 
-    _bar = new CycleBar(palette_, this);
-    _bar->setMinimumHeight(scale::px(40));
-    column->addWidget(_bar);
+    bar_ = new CycleBar(palette_, this);
+    bar_->setMinimumHeight(scale::px(40));
+    column->addWidget(bar_);
 
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(scale::px(12));
-    _start = new QPushButton(this);
-    _start->setMinimumSize(scale::size(260, 168));
-    _start->setFocusPolicy(Qt::TabFocus);
-    _buy = new WrappingButton(this);
-    _buy->setMinimumSize(scale::size(360, 300));
-    _buy->setFocusPolicy(Qt::TabFocus);
-    _buy->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    buttons->addWidget(_start, 0);
-    buttons->addWidget(_buy, 1);
+    start_ = new QPushButton(this);
+    start_->setMinimumSize(scale::size(260, 168));
+    start_->setFocusPolicy(Qt::TabFocus);
+    buy_ = new WrappingButton(this);
+    buy_->setMinimumSize(scale::size(360, 300));
+    buy_->setFocusPolicy(Qt::TabFocus);
+    buy_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    buttons->addWidget(start_, 0);
+    buttons->addWidget(buy_, 1);
     column->addLayout(buttons);
 
-    connect(_start, &QPushButton::clicked, this,
+    connect(start_, &QPushButton::clicked, this,
             [this] { Q_EMIT start_requested(QString::fromStdString(business_id_)); });
-    connect(_buy, &QPushButton::clicked, this, [this] { Q_EMIT buy_requested(QString::fromStdString(business_id_)); });
+    connect(buy_, &QPushButton::clicked, this, [this] { Q_EMIT buy_requested(QString::fromStdString(business_id_)); });
 
     flash_ = new QVariantAnimation(this);
     flash_->setStartValue(0.0);
@@ -83,7 +83,7 @@ void BusinessCard::_build() {
 }
 
 void BusinessCard::refresh() {
-    if (!_built || !model_) return;
+    if (!built_ || !model_) return;
     const std::optional<CardView> view = model_->refresh(game_);
     if (!view) return;
     _render(*view);
@@ -96,25 +96,25 @@ void BusinessCard::_render(const CardView& view) {
         return !before || before->*field != now.*field;
     };
     if (changed(&CardView::title, view)) {
-        _title->setText(QString::fromStdString(view.title));
-        set_accessible_name(_bar, view.title + " cycle progress");
+        title_->setText(QString::fromStdString(view.title));
+        set_accessible_name(bar_, view.title + " cycle progress");
     }
     _apply_icon(view.icon);
-    if (changed(&CardView::count, view)) _owned->setText(QString::fromStdString(view.count));
-    if (changed(&CardView::blurb, view)) _blurb->setText(QString::fromStdString(view.blurb));
-    if (changed(&CardView::rate, view)) _rate->setText(QString::fromStdString(view.rate));
-    _bar->set_ratio(view.ratio);
-    if (changed(&CardView::time_left, view)) _bar->set_time_left(QString::fromStdString(view.time_left));
-    if (changed(&CardView::bar_visible, view)) _bar->setVisible(view.bar_visible);
+    if (changed(&CardView::count, view)) owned_->setText(QString::fromStdString(view.count));
+    if (changed(&CardView::blurb, view)) blurb_->setText(QString::fromStdString(view.blurb));
+    if (changed(&CardView::rate, view)) rate_->setText(QString::fromStdString(view.rate));
+    bar_->set_ratio(view.ratio);
+    if (changed(&CardView::time_left, view)) bar_->set_time_left(QString::fromStdString(view.time_left));
+    if (changed(&CardView::bar_visible, view)) bar_->setVisible(view.bar_visible);
     _render_tint(view);
 
-    if (changed(&CardView::start_visible, view)) _start->setVisible(view.start_visible);
-    if (changed(&CardView::start_text, view)) _start->setText(QString::fromStdString(view.start_text));
-    if (changed(&CardView::start_name, view)) set_accessible_name(_start, view.start_name);
-    if (changed(&CardView::start_enabled, view)) _start->setEnabled(view.start_enabled);
-    if (changed(&CardView::buy_text, view)) _buy->set_full_text(QString::fromStdString(view.buy_text));
-    if (changed(&CardView::buy_name, view)) set_accessible_name(_buy, view.buy_name);
-    if (changed(&CardView::buy_enabled, view)) _buy->setEnabled(view.buy_enabled);
+    if (changed(&CardView::start_visible, view)) start_->setVisible(view.start_visible);
+    if (changed(&CardView::start_text, view)) start_->setText(QString::fromStdString(view.start_text));
+    if (changed(&CardView::start_name, view)) set_accessible_name(start_, view.start_name);
+    if (changed(&CardView::start_enabled, view)) start_->setEnabled(view.start_enabled);
+    if (changed(&CardView::buy_text, view)) buy_->set_full_text(QString::fromStdString(view.buy_text));
+    if (changed(&CardView::buy_name, view)) set_accessible_name(buy_, view.buy_name);
+    if (changed(&CardView::buy_enabled, view)) buy_->setEnabled(view.buy_enabled);
 }
 
 void BusinessCard::_render_tint(const CardView& view) {
@@ -131,10 +131,10 @@ void BusinessCard::_render_tint(const CardView& view) {
 
 void BusinessCard::_apply_icon(const std::string& path) {
     // The catalogue never changes, so one attempt per path is enough: no file lookups every frame.
-    if (_icon->has_image() || path.empty() || path == icon_tried_) return;
+    if (icon_->has_image() || path.empty() || path == icon_tried_) return;
     icon_tried_ = path;
-    const QImage image = load_content_image(game_.config(), path, _icon->size() * _icon->devicePixelRatioF());
-    if (!image.isNull()) _icon->set_image(image);
+    const QImage image = load_content_image(game_.config(), path, icon_->size() * icon_->devicePixelRatioF());
+    if (!image.isNull()) icon_->set_image(image);
 }
 
 }  // namespace dd

@@ -33,7 +33,7 @@ public:
     const CardModel* model() const { return model_ ? &*model_ : nullptr; }
     // What the card shows now: absent until its first successful refresh.
     const std::optional<CardView>& shown() const { return shown_; }
-    CycleBar* bar() const { return _bar; }
+    CycleBar* bar() const { return bar_; }
 
 Q_SIGNALS:
     void start_requested(const QString& business_id);
@@ -50,17 +50,17 @@ private:
     std::string business_id_;
     std::optional<CardModel> model_;
     std::optional<CardView> shown_;
-    bool _built = false;
+    bool built_ = false;
     std::string icon_tried_;
 
-    IconLabel* _icon = nullptr;
-    QLabel* _title = nullptr;
-    QLabel* _owned = nullptr;
-    QLabel* _blurb = nullptr;
-    QLabel* _rate = nullptr;
-    CycleBar* _bar = nullptr;
-    QPushButton* _start = nullptr;
-    WrappingButton* _buy = nullptr;
+    IconLabel* icon_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* owned_ = nullptr;
+    QLabel* blurb_ = nullptr;
+    QLabel* rate_ = nullptr;
+    CycleBar* bar_ = nullptr;
+    QPushButton* start_ = nullptr;
+    WrappingButton* buy_ = nullptr;
     QVariantAnimation* flash_ = nullptr;
 };
 

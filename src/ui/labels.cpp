@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QPainter>
+#include <QPushButton>
 
 #include "ui/scale.h"
 #include "ui/theme_builder.h"
@@ -42,6 +43,14 @@ QLabel* make_label(QWidget* parent, double size, const Rgba& colour, bool wrap) 
     style_label(label, size, colour);
     label->setWordWrap(wrap);
     return label;
+}
+
+QPushButton* make_button(QWidget* parent, const QString& text, double min_height, const QString& name) {
+    auto* button = new QPushButton(text, parent);
+    button->setMinimumHeight(scale::px(min_height));
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
 }
 
 void set_text(QLabel* label, const QString& text) {

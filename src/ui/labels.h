@@ -6,6 +6,7 @@
 #include "ui/models/palette.h"
 
 class QAbstractButton;
+class QPushButton;
 
 namespace dd {
 
@@ -15,6 +16,10 @@ QLabel* make_label(QWidget* parent, double size, const Rgba& colour, bool wrap =
 void style_label(QLabel* label, double size, const Rgba& colour);
 // Draws a styled label in its colour under the tint; a label without a style of its own is left alone.
 void tint_label(QLabel* label, const Tint& tint);
+
+// A button at least `min_height` units tall, known by `name`. Tab reaches it; a tap or a click gives no focus, so
+// touch play shows no focus frame.
+QPushButton* make_button(QWidget* parent, const QString& text, double min_height, const QString& name);
 
 // Write a text only when it differs, so an unchanged control costs no new text layout.
 void set_text(QLabel* label, const QString& text);

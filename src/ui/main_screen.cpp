@@ -4,10 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSlider>
 
 #include "services/game_sim.h"
-#include "ui/business_card.h"
 #include "ui/keyboard_navigation.h"
 #include "ui/labels.h"
 #include "ui/modal_dialog.h"
@@ -35,15 +33,15 @@ void MainScreen::start() {
     setFont(theme.font);
     setStyleSheet(theme.style_sheet);
 
-    _splash = new SplashOverlay(this, clock_, config_, [this] {
+    splash_ = new SplashOverlay(this, clock_, config_, [this] {
         // Still booting: no usable state yet, nothing to tell the player, and content that can play.
         return !game_.state().ready_for_play && game_.state().startup_note.empty() && config_.playable;
     });
-    connect(_splash, &SplashOverlay::dismissed, this, &MainScreen::_on_splash_dismissed);
+    connect(splash_, &SplashOverlay::dismissed, this, &MainScreen::_on_splash_dismissed);
 
     // Touches pass through untouched while the splash or the dialog covers the pages.
     touch_ = new TouchScroller([this] { return _active_scroll(); },
-                               [this] { return _splash || (_modal && _modal->showing()); }, this);
+                               [this] { return splash_ || (modal_ && modal_->showing()); }, this);
     qApp->installEventFilter(touch_);
 
     // The game outlives no screen in the program, but a test may drop the screen first.
@@ -57,115 +55,58 @@ void MainScreen::start() {
 }
 
 void MainScreen::frame(double) {
-    if (_splash) _splash->frame();
+    if (splash_) splash_->frame();
     if (!started_) return;
     if (!built()) {
         _build();
         _show_page(VENTURES);
-        if (_splash) _splash->mark_loaded();
+        if (splash_) splash_->mark_loaded();
         return;
     }
     _refresh_header();
-    if (_page == VENTURES) _refresh_ventures();
-    if (_page == UPGRADES || _page == MANAGERS) _refresh_rows(_page);
-    if (_page == PRESTIGE) _refresh_prestige();
-    if (_page == STATS) _refresh_tools();
-}
-
-BusinessCard* MainScreen::card(const std::string& business_id) const {
-    const auto it = _cards.find(business_id);
-    return it == _cards.end() ? nullptr : it->second;
-}
-
-QScrollArea* MainScreen::_active_scroll() const {
-    const auto it = _pages.find(_page);
-    return it == _pages.end() ? nullptr : it->second;
-}
-
-QVBoxLayout* MainScreen::page_list(int page) const {
-    const auto it = _page_lists.find(page);
-    return it == _page_lists.end() ? nullptr : it->second;
-}
-
-void MainScreen::_show_page(int page) {
-    _page = page;
-    for (const auto& [number, scroll] : _pages) scroll->setVisible(number == page);
+    pages_[static_cast<std::size_t>(page_)]->frame();
     _refresh_hint();
-    for (const auto& [number, tab] : _tab_buttons) {
-        apply_tint(tab, palette_, number == page ? Tint::none() : OTHER_TAB_TINT);
-        set_chosen(tab, number == page);
-    }
-    _refresh_all();
-}
-
-void MainScreen::_open_settings() {
-    // From the statistics, reached through the settings, "Back" still returns where the settings were opened.
-    if (_page != STATS) _page_before_settings = _page == SETTINGS ? VENTURES : _page;
-    _show_page(SETTINGS);
 }
 
 void MainScreen::_refresh_all() {
     _refresh_header();
     _refresh_presets();
     _refresh_error();
-    _refresh_ventures();
-    _refresh_rows(UPGRADES);
-    _refresh_rows(MANAGERS);
-    _refresh_prestige();
-    _refresh_sliders();
-    _refresh_tools();
+    _refresh_hint();
+    for (const std::unique_ptr<Page>& each : pages_) each->refresh();
 }
 
 void MainScreen::_refresh_header() {
     const HeaderView view = header_model_.refresh(game_);
     if (view.caps_font != caps_font_shown_) {
         caps_font_shown_ = view.caps_font;
-        style_label(_caps, view.caps_font, palette_.amber);
+        style_label(caps_, view.caps_font, palette_.amber);
     }
-    _set_text(_caps, view.caps);
-    _set_text(_rate, view.rate);
-    _set_text(_cores, view.cores);
+    _set_text(caps_, view.caps);
+    _set_text(rate_, view.rate);
+    _set_text(cores_, view.cores);
 }
 
 void MainScreen::_refresh_presets() {
-    for (const auto& [preset, button] : _preset_buttons) {
+    for (const auto& [preset, button] : preset_buttons_) {
         const bool chosen = preset == game_.state().buy_preset;
         apply_tint(button, palette_, chosen ? SELECTED_PRESET_TINT : OTHER_PRESET_TINT);
         set_chosen(button, chosen);
     }
 }
 
-void MainScreen::_refresh_ventures() {
-    for (BusinessCard* card : _card_order) card->refresh();
-    _refresh_hint();
-}
-
 void MainScreen::_refresh_hint() {
-    const bool visible = _page == VENTURES && !game_.state().hints_dismissed && game_.state().ready_for_play;
+    const bool visible = page_ == VENTURES && !game_.state().hints_dismissed && game_.state().ready_for_play;
     // Remembered rather than asked of the widget: a screen not yet shown reports every child as invisible.
     if (hint_shown_ == visible) return;
     hint_shown_ = visible;
-    _hint->setVisible(visible);
+    hint_->setVisible(visible);
 }
 
 void MainScreen::_refresh_error() {
     const bool broken = !game_.state().ready_for_play;
-    _error->setVisible(broken);
-    _set_text(_error, broken ? game_.state().startup_note : std::string());
-}
-
-// The sliders follow the game's volumes (a progress reset restores the defaults), so the page never shows a
-// level that is not in force. A slider under the finger is left to the finger.
-void MainScreen::_refresh_sliders() {
-    const GameState& state = game_.state();
-    const std::pair<QSlider*, double> sliders[] = {{_sfx_slider, state.sfx_volume},
-                                                   {_music_slider, state.music_volume}};
-    for (const auto& [slider, volume] : sliders) {
-        const int value = static_cast<int>(volume * slider->maximum() + 0.5);
-        if (slider->isSliderDown() || slider->value() == value) continue;
-        const QSignalBlocker quiet(slider);
-        slider->setValue(value);
-    }
+    error_->setVisible(broken);
+    _set_text(error_, broken ? game_.state().startup_note : std::string());
 }
 
 void MainScreen::_set_text(QLabel* label, const std::string& text) {
@@ -186,9 +127,9 @@ void MainScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void MainScreen::_place_layers() {
-    for (QWidget* layer : {_background, _column, static_cast<QWidget*>(_modal), static_cast<QWidget*>(_splash.data())})
+    for (QWidget* layer : {background_, column_, static_cast<QWidget*>(modal_), static_cast<QWidget*>(splash_.data())})
         if (layer) layer->setGeometry(rect());
-    if (_toast) _toast->place();
+    if (toast_) toast_->place();
 }
 
 }  // namespace dd

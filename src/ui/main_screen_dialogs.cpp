@@ -13,19 +13,19 @@ namespace dd {
 
 void MainScreen::_open_modal(const QString& text, const QString& confirm_label, const QString& cancel_label,
                              std::function<void()> callback, ModalDialog::Confirm kind) {
-    if (_modal) _modal->open(text, confirm_label, cancel_label, std::move(callback), kind);
+    if (modal_) modal_->open(text, confirm_label, cancel_label, std::move(callback), kind);
 }
 
 void MainScreen::_confirm_modal() {
-    if (_modal) _modal->confirm();
+    if (modal_) modal_->confirm();
 }
 
 void MainScreen::_on_notice(const std::string& message, NoticeKind kind) {
-    if (!_toast) return;
+    if (!toast_) return;
     const Rgba& colour = kind == NoticeKind::good  ? palette_.good
                          : kind == NoticeKind::bad ? palette_.danger
                                                    : palette_.amber;
-    _toast->show_message(QString::fromStdString(message), to_qcolor(colour));
+    toast_->show_message(QString::fromStdString(message), to_qcolor(colour));
 }
 
 void MainScreen::_on_offline(const OfflineReport& report) {
@@ -35,7 +35,7 @@ void MainScreen::_on_offline(const OfflineReport& report) {
 }
 
 void MainScreen::_on_splash_dismissed() {
-    _splash = nullptr;
+    splash_ = nullptr;
     if (game_.state().startup_note.empty()) return;
     _open_modal(QString::fromStdString(game_.state().startup_note), "Continue", QString(),
                 [this] { game_.acknowledge_startup_note(); });

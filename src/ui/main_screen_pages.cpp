@@ -1,99 +1,87 @@
-// The upgrades, managers and cores pages: rows built once in catalogue order, refreshed from the row models.
-#include <QLabel>
+// Switching between the pages, and what the screen's callers find on them.
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QScrollArea>
 
-#include "services/game_sim.h"
-#include "ui/action_row.h"
+#include "ui/cores_page.h"
 #include "ui/labels.h"
 #include "ui/main_screen.h"
-#include "ui/scale.h"
+#include "ui/settings_page.h"
+#include "ui/stats_page.h"
+#include "ui/tinting.h"
+#include "ui/ventures_page.h"
 
 namespace dd {
 
-namespace {
-
-RowPage row_page(int page) {
-    if (page == MainScreen::MANAGERS) return RowPage::managers;
-    return page == MainScreen::PRESTIGE ? RowPage::cores : RowPage::upgrades;
+template <typename Kind>
+Kind* MainScreen::_page_as(int page) const {
+    if (page < 0 || static_cast<std::size_t>(page) >= pages_.size()) return nullptr;
+    return dynamic_cast<Kind*>(pages_[static_cast<std::size_t>(page)].get());
 }
 
-}  // namespace
+BusinessCard* MainScreen::card(const std::string& business_id) const {
+    const auto* ventures = _page_as<VenturesPage>(VENTURES);
+    return ventures ? ventures->card(business_id) : nullptr;
+}
 
 ActionRow* MainScreen::row(int page, const std::string& id) const {
-    const auto rows = _rows.find(page);
-    if (rows == _rows.end()) return nullptr;
-    const auto it = rows->second.find(id);
-    return it == rows->second.end() ? nullptr : it->second;
+    const auto* rows = _page_as<RowsPage>(page);
+    return rows ? rows->row(id) : nullptr;
 }
 
-void MainScreen::_build_row_page(int page) {
-    QVBoxLayout* list = _page_lists[page];
-    QWidget* content = list->parentWidget();
-    _rows[page];  // a page without rows is still a row page
-    for (const PageEntry& entry : page_model::entries(config_, row_page(page))) {
-        switch (entry.kind) {
-            case PageEntry::Kind::row: _make_action_row(entry.text, page); break;
-            case PageEntry::Kind::heading: {
-                QLabel* heading = make_label(content, 44, palette_.amber, true);
-                heading->setText(QString::fromStdString(entry.text));
-                list->addWidget(heading);
-                break;
-            }
-            case PageEntry::Kind::summary:
-                _prestige_summary = make_label(content, 36, palette_.text, true);
-                _prestige_summary->setObjectName("prestige_summary");
-                list->addWidget(_prestige_summary);
-                break;
-            case PageEntry::Kind::reset_button:
-                _prestige_button = new QPushButton(content);
-                _prestige_button->setObjectName("prestige_reset");
-                _prestige_button->setMinimumHeight(scale::px(148));
-                _prestige_button->setFocusPolicy(Qt::TabFocus);
-                connect(_prestige_button, &QPushButton::clicked, this, &MainScreen::_ask_prestige);
-                list->addWidget(_prestige_button);
-                break;
-        }
+QLabel* MainScreen::prestige_summary() const {
+    const auto* cores = _page_as<CoresPage>(PRESTIGE);
+    return cores ? cores->summary() : nullptr;
+}
+
+QPushButton* MainScreen::prestige_button() const {
+    const auto* cores = _page_as<CoresPage>(PRESTIGE);
+    return cores ? cores->reset_button() : nullptr;
+}
+
+SettingsTools* MainScreen::settings_tools() const {
+    const auto* settings = _page_as<SettingsPage>(SETTINGS);
+    return settings ? settings->tools() : nullptr;
+}
+
+StatsPage* MainScreen::stats_page() const { return _page_as<StatsPage>(STATS); }
+
+QScrollArea* MainScreen::_active_scroll() const {
+    return static_cast<std::size_t>(page_) < scrolls_.size() ? scrolls_[static_cast<std::size_t>(page_)] : nullptr;
+}
+
+QVBoxLayout* MainScreen::page_list(int page) const {
+    if (page < 0 || static_cast<std::size_t>(page) >= page_lists_.size()) return nullptr;
+    return page_lists_[static_cast<std::size_t>(page)];
+}
+
+std::vector<std::pair<int, QString>> MainScreen::pages_reached(Page::Reach reach) const {
+    std::vector<std::pair<int, QString>> found;
+    for (std::size_t number = 0; number < pages_.size(); ++number)
+        if (pages_[number]->reach() == reach) found.emplace_back(static_cast<int>(number), pages_[number]->name());
+    return found;
+}
+
+// A number without a page changes nothing.
+void MainScreen::_show_page(int page) {
+    if (!_page_as<Page>(page)) return;
+    page_ = page;
+    for (std::size_t number = 0; number < scrolls_.size(); ++number)
+        scrolls_[number]->setVisible(static_cast<int>(number) == page);
+    _refresh_hint();
+    for (const auto& [number, tab] : tab_buttons_) {
+        apply_tint(tab, palette_, number == page ? Tint::none() : OTHER_TAB_TINT);
+        set_chosen(tab, number == page);
     }
-}
-
-void MainScreen::_make_action_row(const std::string& id, int page) {
-    QVBoxLayout* list = _page_lists[page];
-    auto* row = new ActionRow(config_, palette_, list->parentWidget());
-    row->setObjectName(QString::fromStdString("row_" + id));
-    row->setup(id);
-    connect(row, &ActionRow::action_requested, this, [this](const QString& row_id) {
-        _on_row_action(row_id.toStdString());
-    });
-    _rows[page][id] = row;
-    list->addWidget(row);
-}
-
-void MainScreen::_refresh_rows(int page) {
-    const auto rows = _rows.find(page);
-    if (rows == _rows.end()) return;
-    for (const auto& [id, row] : rows->second) {
-        const std::optional<RowView> view = page_model::row(game_, row_page(page), id);
-        if (view) row->show_view(*view);
-    }
-}
-
-void MainScreen::_refresh_prestige() {
-    if (!_prestige_summary) return;
-    const CoresPageView view = page_model::cores_page(game_);
-    _set_text(_prestige_summary, view.summary);
-    set_text(_prestige_button, QString::fromStdString(view.button_text));
-    if (_prestige_button->isEnabled() != view.button_enabled) _prestige_button->setEnabled(view.button_enabled);
-    _refresh_rows(PRESTIGE);
-}
-
-// A manager's id wins over an upgrade's: an id used by both hires from either page.
-void MainScreen::_on_row_action(const std::string& id) {
-    if (config_.manager_by_id.contains(id))
-        game_.try_hire(id);
-    else
-        game_.try_buy_upgrade(id);
     _refresh_all();
 }
+
+void MainScreen::_open_settings() {
+    // From a page reached through the settings, "Back" still returns where the settings were opened.
+    const bool beyond_settings = pages_[static_cast<std::size_t>(page_)]->reach() == Page::Reach::settings;
+    if (!beyond_settings) page_before_settings_ = page_ == SETTINGS ? VENTURES : page_;
+    _show_page(SETTINGS);
+}
+
+void MainScreen::_leave_settings() { _show_page(page_before_settings_); }
 
 }  // namespace dd

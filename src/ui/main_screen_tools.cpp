@@ -1,20 +1,15 @@
-// The player's tools on the screen: the notation buttons, the save carried by clipboard or file with its
-// preview dialog, and the statistics page reached from the settings.
+// The save carried out and in by clipboard or file, with the import's preview dialog.
 #include <QClipboard>
-#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QStandardPaths>
-#include <QVBoxLayout>
-#include <algorithm>
 
 #include "services/game_sim.h"
+#include "ui/local_time.h"
 #include "ui/main_screen.h"
 #include "ui/models/import_preview_model.h"
-#include "ui/models/stats_model.h"
-#include "ui/settings_tools.h"
-#include "ui/stats_page.h"
 
 namespace dd {
 
@@ -22,9 +17,6 @@ namespace {
 
 // No save text comes near this; a larger file is read only this far, and refused as damaged.
 constexpr qint64 MAX_IMPORT_BYTES = 32 * 1024 * 1024;
-constexpr std::size_t MAX_HISTORY_ROWS = 100;
-
-std::int64_t utc_offset() { return QDateTime::currentDateTime().offsetFromUtc(); }
 
 QString choose_with_dialog(QWidget* parent, bool saving) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -34,34 +26,6 @@ QString choose_with_dialog(QWidget* parent, bool saving) {
 }
 
 }  // namespace
-
-QWidget* MainScreen::_build_settings_tools() {
-    _tools = new SettingsTools(palette_, _page_lists[SETTINGS]->parentWidget());
-    _tools->setObjectName("settings_tools");
-    connect(_tools, &SettingsTools::notation_chosen, this, [this](Notation notation) {
-        game_.set_notation(notation);
-        _refresh_all();
-    });
-    connect(_tools, &SettingsTools::export_requested, this, &MainScreen::_export_save);
-    connect(_tools, &SettingsTools::import_requested, this, &MainScreen::_ask_import);
-    connect(_tools, &SettingsTools::statistics_requested, this, [this] { _show_page(STATS); });
-    return _tools;
-}
-
-void MainScreen::_build_stats_page() {
-    QVBoxLayout* list = _page_lists[STATS];
-    const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(config_.economy.history_limit, 1));
-    _stats = new StatsPage(palette_, std::min(limit, MAX_HISTORY_ROWS), list->parentWidget());
-    _stats->setObjectName("stats_page");
-    connect(_stats, &StatsPage::back_requested, this, [this] { _show_page(SETTINGS); });
-    list->addWidget(_stats);
-}
-
-void MainScreen::_refresh_tools() {
-    if (!_tools) return;
-    _tools->show_notation(game_.state().notation);
-    _stats->show_view(stats_model::stats_page(game_, utc_offset()));
-}
 
 void MainScreen::_export_save(bool to_file) {
     const std::string text = game_.export_text();

@@ -17,14 +17,6 @@ namespace {
 // Each notation's button shows how it writes fifteen thousand.
 const BigNum SAMPLE = BigNum::from_int(15000);
 
-QPushButton* make_button(QWidget* parent, const QString& text, double min_height, const QString& name) {
-    auto* button = new QPushButton(text, parent);
-    button->setMinimumHeight(scale::px(min_height));
-    button->setObjectName(name);
-    button->setFocusPolicy(Qt::TabFocus);  // as every button of the screen: Tab reaches it, a tap gives no focus
-    return button;
-}
-
 QGridLayout* grid_in(QWidget* box) {
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -36,7 +28,9 @@ QGridLayout* grid_in(QWidget* box) {
 
 }  // namespace
 
-SettingsTools::SettingsTools(const Palette& palette, QWidget* parent) : QWidget(parent), palette_(palette) {
+SettingsTools::SettingsTools(const Palette& palette, const std::vector<std::pair<int, QString>>& pages,
+                             QWidget* parent)
+    : QWidget(parent), palette_(palette) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, scale::px(12), 0, scale::px(12));
     column->setSpacing(scale::px(12));
@@ -48,9 +42,12 @@ SettingsTools::SettingsTools(const Palette& palette, QWidget* parent) : QWidget(
     save->setText("Your save");
     column->addWidget(save);
     column->addWidget(_transfer_grid());
-    QPushButton* statistics = make_button(this, "Statistics", 132, "statistics");
-    connect(statistics, &QPushButton::clicked, this, &SettingsTools::statistics_requested);
-    column->addWidget(statistics);
+    // A page's button is known by the page's name in lower case ("statistics").
+    for (const auto& [page, name] : pages) {
+        QPushButton* button = make_button(this, name, 132, name.toLower());
+        connect(button, &QPushButton::clicked, this, [this, page = page] { Q_EMIT page_requested(page); });
+        column->addWidget(button);
+    }
 }
 
 QWidget* SettingsTools::_notation_grid() {

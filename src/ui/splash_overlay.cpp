@@ -14,7 +14,7 @@ SplashOverlay::SplashOverlay(QWidget* parent, const Clock& clock, const ConfigDa
     setAttribute(Qt::WA_AcceptTouchEvents);
     setGeometry(parent ? parent->rect() : QRect());
     image_ = load_content_image(config, IMAGE);
-    _started_msec = clock_.monotonic_ms();
+    started_msec_ = clock_.monotonic_ms();
     raise();
     show();
 }
@@ -28,11 +28,11 @@ bool SplashOverlay::_waiting_on_load() const {
     return game_booting_ && game_booting_();
 }
 
-double SplashOverlay::_elapsed() const { return static_cast<double>(clock_.monotonic_ms() - _started_msec) / 1000.0; }
+double SplashOverlay::_elapsed() const { return static_cast<double>(clock_.monotonic_ms() - started_msec_) / 1000.0; }
 
 void SplashOverlay::_close() {
-    if (_closed) return;
-    _closed = true;
+    if (closed_) return;
+    closed_ = true;
     Q_EMIT dismissed();
     hide();
     deleteLater();

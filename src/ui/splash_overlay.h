@@ -24,7 +24,7 @@ public:
     void mark_loaded() { loading = false; }
     // Closes on the first frame at which both the time and the load allow it.
     void frame();
-    bool closed() const { return _closed; }
+    bool closed() const { return closed_; }
 
 Q_SIGNALS:
     void dismissed();
@@ -41,8 +41,8 @@ private:
     const Clock& clock_;
     std::function<bool()> game_booting_;
     QImage image_;
-    std::int64_t _started_msec = 0;
-    bool _closed = false;
+    std::int64_t started_msec_ = 0;
+    bool closed_ = false;
 };
 
 }  // namespace dd

@@ -4,14 +4,21 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
+#include "services/game_sim.h"
 #include "ui/cores_chart.h"
 #include "ui/labels.h"
+#include "ui/local_time.h"
+#include "ui/main_screen.h"
 #include "ui/scale.h"
 
 namespace dd {
 
 namespace {
+
+constexpr std::size_t MAX_HISTORY_ROWS = 100;
 
 void show_cell(QLabel* label, const std::string& text) {
     if (label) set_text(label, QString::fromStdString(text));
@@ -24,36 +31,43 @@ void set_row_visible(const std::vector<QLabel*>& labels, bool visible) {
 
 }  // namespace
 
-StatsPage::StatsPage(const Palette& palette, std::size_t history_rows, QWidget* parent)
-    : QWidget(parent), palette_(palette) {
-    auto* column = new QVBoxLayout(this);
+void StatsPage::build(QVBoxLayout* list) {
+    const Palette& palette = context_.palette;
+    const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(context_.config.economy.history_limit, 1));
+    const std::size_t history_rows = std::min(limit, MAX_HISTORY_ROWS);
+    box_ = new QWidget(list->parentWidget());
+    box_->setObjectName("stats_page");
+    auto* column = new QVBoxLayout(box_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(scale::px(12));
-    QLabel* heading = make_label(this, 52, palette_.amber);
+    QLabel* heading = make_label(box_, 52, palette.amber);
     heading->setText(stats_model::HEADING);
     column->addWidget(heading);
     column->addWidget(_lines_grid(stats_model::LINE_COUNT));
-    QLabel* history = make_label(this, 44, palette_.amber);
+    QLabel* history = make_label(box_, 44, palette.amber);
     history->setText(stats_model::HISTORY_HEADING);
     column->addWidget(history);
-    chart_ = new CoresChart(palette_, this);
+    chart_ = new CoresChart(palette, box_);
     chart_->setObjectName("cores_chart");
     column->addWidget(chart_);
-    no_history_ = make_label(this, 36, palette_.text_dim, true);
+    no_history_ = make_label(box_, 36, palette.text_dim, true);
     no_history_->setText(stats_model::NO_HISTORY);
     column->addWidget(no_history_);
     column->addWidget(_history_table(history_rows));
 
-    auto* back = new QPushButton("Back", this);
+    auto* back = new QPushButton("Back", box_);
     back->setObjectName("stats_back");
     back->setMinimumHeight(scale::px(132));
     back->setFocusPolicy(Qt::TabFocus);
-    connect(back, &QPushButton::clicked, this, &StatsPage::back_requested);
+    MainScreen& screen = context_.screen;
+    QObject::connect(back, &QPushButton::clicked, &screen, [&screen] { screen._show_page(MainScreen::SETTINGS); });
     column->addWidget(back);
+    list->addWidget(box_);
 }
 
 QWidget* StatsPage::_lines_grid(std::size_t count) {
-    auto* box = new QWidget(this);
+    const Palette& palette = context_.palette;
+    auto* box = new QWidget(box_);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(scale::px(16));
@@ -61,8 +75,8 @@ QWidget* StatsPage::_lines_grid(std::size_t count) {
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     for (std::size_t i = 0; i < count; ++i) {
-        QLabel* label = make_label(box, 36, palette_.text_dim, true);
-        QLabel* value = make_label(box, 36, palette_.text, true);
+        QLabel* label = make_label(box, 36, palette.text_dim, true);
+        QLabel* value = make_label(box, 36, palette.text, true);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(label, static_cast<int>(i), 0);
         grid->addWidget(value, static_cast<int>(i), 1);
@@ -73,7 +87,8 @@ QWidget* StatsPage::_lines_grid(std::size_t count) {
 
 // A panel with the column titles over one row a reset, newest first.
 QWidget* StatsPage::_history_table(std::size_t rows) {
-    auto* panel = new QFrame(this);
+    const Palette& palette = context_.palette;
+    auto* panel = new QFrame(box_);
     panel->setProperty("panel", true);
     panel->setObjectName("history_table");
     auto* grid = new QGridLayout(panel);
@@ -85,14 +100,14 @@ QWidget* StatsPage::_history_table(std::size_t rows) {
     grid->setColumnStretch(2, 3);
     const char* titles[] = {stats_model::WHEN_COLUMN, stats_model::EARNED_COLUMN, "Cores"};
     for (int c = 0; c < 3; ++c) {
-        QLabel* title = make_label(panel, 32, palette_.amber_dim);
+        QLabel* title = make_label(panel, 32, palette.amber_dim);
         title->setText(titles[c]);
         if (c > 0) title->setAlignment(Qt::AlignRight);
         grid->addWidget(title, 0, c);
     }
     for (std::size_t r = 0; r < rows; ++r) {
-        Cells cells{make_label(panel, 34, palette_.text, true), make_label(panel, 34, palette_.text, true),
-                    make_label(panel, 34, palette_.green, true)};
+        Cells cells{make_label(panel, 34, palette.text, true), make_label(panel, 34, palette.text, true),
+                    make_label(panel, 34, palette.green, true)};
         cells.second->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cells.third->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int row = static_cast<int>(r) + 1;
@@ -105,7 +120,9 @@ QWidget* StatsPage::_history_table(std::size_t rows) {
     return panel;
 }
 
-void StatsPage::show_view(const StatsView& view) {
+void StatsPage::refresh() { _show_view(stats_model::stats_page(context_.game, utc_offset())); }
+
+void StatsPage::_show_view(const StatsView& view) {
     for (std::size_t i = 0; i < lines_.size() && i < view.lines.size(); ++i) {
         show_cell(lines_[i].first, view.lines[i].label);
         show_cell(lines_[i].second, view.lines[i].value);

@@ -1,31 +1,32 @@
 #pragma once
-#include <QWidget>
+#include <QStringList>
 #include <vector>
 
-#include "ui/models/palette.h"
 #include "ui/models/stats_model.h"
+#include "ui/page.h"
 
 class QLabel;
-class QVBoxLayout;
+class QWidget;
 
 namespace dd {
 
 class CoresChart;
 
-// The statistics page's content: the play times and totals, the reset history as a table with a chart of cores
-// per reset, and "Back". Built once with room for `history_rows` resets; refreshed from the statistics model.
-class StatsPage final : public QWidget {
-    Q_OBJECT
+// The statistics page, reached from the settings: the play times and totals, the reset history as a table with a
+// chart of cores per reset, and "Back" to the settings. Built once with room for the resets the history keeps;
+// refreshed from the statistics model.
+class StatsPage final : public Page {
 public:
-    StatsPage(const Palette& palette, std::size_t history_rows, QWidget* parent);
+    using Page::Page;
 
-    void show_view(const StatsView& view);
+    QString name() const override { return "Statistics"; }
+    Reach reach() const override { return Reach::settings; }
+    void build(QVBoxLayout* list) override;
+    void refresh() override;
+
     CoresChart* chart() const { return chart_; }
     // The labels of the lines and of the table's rows that show now, in reading order.
     QStringList shown_texts() const;
-
-Q_SIGNALS:
-    void back_requested();
 
 private:
     struct Cells {
@@ -35,8 +36,9 @@ private:
     };
     QWidget* _lines_grid(std::size_t count);
     QWidget* _history_table(std::size_t rows);
+    void _show_view(const StatsView& view);
 
-    const Palette& palette_;
+    QWidget* box_ = nullptr;
     std::vector<Cells> lines_;
     std::vector<Cells> rows_;
     QWidget* table_ = nullptr;

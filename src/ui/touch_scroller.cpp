@@ -47,7 +47,7 @@ bool TouchScroller::eventFilter(QObject* watched, QEvent* event) {
 
     if (event->type() == QEvent::TouchCancel) {
         // The system took the touch away: nothing is tracked, nothing left to swallow.
-        _pan_index = -1;
+        pan_index_ = -1;
         swallowed_.clear();
         return false;
     }
@@ -66,7 +66,7 @@ bool TouchScroller::eventFilter(QObject* watched, QEvent* event) {
 bool TouchScroller::_pan_touch(QScrollArea* scroll, const QEventPoint& touch) {
     const QPointF point = touch.globalPosition();
     if (touch.state() == QEventPoint::State::Released) {
-        if (touch.id() == _pan_index) _pan_index = -1;
+        if (touch.id() == pan_index_) pan_index_ = -1;
         return swallowed_.erase(touch.id()) > 0;
     }
     swallowed_.erase(touch.id());
@@ -74,34 +74,34 @@ bool TouchScroller::_pan_touch(QScrollArea* scroll, const QEventPoint& touch) {
     if (_point_hits_slider(scroll, point)) return false;  // the slider gets the touch
 
     // The last finger down is the one that scrolls.
-    _pan_index = touch.id();
-    _pan_origin = point;
-    _pan_scroll_origin = scroll->verticalScrollBar()->value();
-    _pan_dragging = false;
+    pan_index_ = touch.id();
+    pan_origin_ = point;
+    pan_scroll_origin_ = scroll->verticalScrollBar()->value();
+    pan_dragging_ = false;
     const QScrollBar* bar = scroll->verticalScrollBar();
-    _pan_on_bar = bar->isVisible() && contains(_bar_hit_rect(bar), point);
-    if (!_pan_on_bar) return false;
+    pan_on_bar_ = bar->isVisible() && contains(_bar_hit_rect(bar), point);
+    if (!pan_on_bar_) return false;
     _scroll_to_bar_point(scroll, point);
     return true;
 }
 
 bool TouchScroller::_pan_drag(QScrollArea* scroll, const QEventPoint& drag) {
-    if (drag.id() != _pan_index) return swallowed_.contains(drag.id());
+    if (drag.id() != pan_index_) return swallowed_.contains(drag.id());
     const QPointF point = drag.globalPosition();
-    if (_pan_on_bar) {
+    if (pan_on_bar_) {
         _scroll_to_bar_point(scroll, point);
         return true;
     }
     // Horizontal travel never counts.
-    const double travel = point.y() - _pan_origin.y();
-    if (!_pan_dragging) {
+    const double travel = point.y() - pan_origin_.y();
+    if (!pan_dragging_) {
         if (std::abs(travel) < scale::px(DRAG_THRESHOLD)) return false;
-        _pan_dragging = true;
+        pan_dragging_ = true;
         _release_button_presses(scroll);
         swallowed_.insert(drag.id());
     }
     // Measured from where the finger went down: the page catches up at once with the travel so far.
-    const int offset = std::clamp(rounded(_pan_scroll_origin - travel), 0, _scroll_limit(scroll));
+    const int offset = std::clamp(rounded(pan_scroll_origin_ - travel), 0, _scroll_limit(scroll));
     scroll->verticalScrollBar()->setValue(offset);
     return true;
 }

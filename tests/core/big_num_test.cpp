@@ -95,6 +95,33 @@ TEST(BigNumTest, Comparisons) {
     EXPECT_EQ(BigNum::zero().cmp(std::optional<BigNum>()), 0);
 }
 
+// Equality is the comparisons' own: what neither side of a price decides between is equal, and nothing more.
+TEST(BigNumTest, EqualityHasTheComparisonsTolerance) {
+    struct Case {
+        const char* what;
+        BigNum a;
+        BigNum b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"60 as held and as counted", BigNum(5.999999999999997, 1), BigNum::from_int(60), true},
+        {"half a part in a billion apart", num(1000), num(1000 * (1 + 5e-10)), true},
+        {"two parts in a billion apart", num(1000), num(1000 * (1 + 2e-9)), false},
+        {"a sliver under ten, across the exponent", BigNum(9.99999999995, 0), num(10), true},
+        {"zero and zero", BigNum::zero(), num(0.0), true},
+        {"zero and a trace", BigNum::zero(), num(1e-300), false},
+        {"opposite signs", num(-3), num(3), false},
+        {"two negatives", num(-3), num(-3 * (1 + 5e-10)), true},
+        {"far apart", num(1e20), num(1e21), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.a == c.b, c.equal) << c.what;
+        EXPECT_EQ(c.b == c.a, c.equal) << c.what << ", turned round";
+        EXPECT_EQ(c.a != c.b, !c.equal) << c.what;
+        EXPECT_EQ(c.a == c.b, c.a.gte(c.b) && c.a.lte(c.b)) << c.what << ": as the comparisons say";
+    }
+}
+
 TEST(BigNumTest, FlooredAndToFloat) {
     EXPECT_TRUE(num(1.9).floored().matches_int(1));
     EXPECT_TRUE(num(0.2).floored().is_zero());

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <vector>
@@ -46,6 +47,36 @@ TEST_F(ScreenFixture, BackReturnsToThePageTheSettingsCameFrom) {
     press("settings");
     press("back");
     EXPECT_EQ(screen.page(), MainScreen::VENTURES);
+}
+
+// Every page is reached the way its entry in the page list says, and then it alone shows.
+TEST_F(ScreenFixture, EachPageIsReachedAsItsEntrySays) {
+    auto shows_only = [this](int page) {
+        for (QScrollArea* scroll : screen.findChildren<QScrollArea*>(Qt::FindChildrenRecursively)) {
+            if (!scroll->objectName().startsWith("page_")) continue;
+            if (scroll->isHidden() != (scroll->objectName() != QString("page_%1").arg(page))) return false;
+        }
+        return screen.page() == page;
+    };
+    const auto tabs = screen.pages_reached(Page::Reach::tab);
+    ASSERT_EQ(tabs.size(), 4u);
+    for (const auto& [page, name] : tabs) {
+        const std::string tab = "tab_" + std::to_string(page);
+        EXPECT_EQ(find(tab.c_str())->text(), name);
+        press(tab.c_str());
+        EXPECT_TRUE(shows_only(page)) << tab;
+    }
+    const auto beyond_settings = screen.pages_reached(Page::Reach::settings);
+    ASSERT_FALSE(beyond_settings.empty());
+    for (const auto& [page, name] : beyond_settings) {
+        press("settings");
+        const std::string button = name.toLower().toStdString();
+        press(button.c_str());
+        EXPECT_TRUE(shows_only(page)) << button;
+    }
+
+    screen._show_page(99);
+    EXPECT_TRUE(shows_only(beyond_settings.back().first)) << "a number without a page changes nothing";
 }
 
 TEST_F(ScreenFixture, HintShowsOnTheVenturesPageUntilDismissed) {

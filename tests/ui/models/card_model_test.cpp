@@ -156,8 +156,26 @@ TEST_F(CardModelTest, AnAutomatedVentureFlashesAtEveryCycle) {
     EXPECT_LE(flashes, 20);
 }
 
+// A refresh that finds no run state for the venture answers nothing, so the card keeps what it showed; and the
+// model's memory of the cycle carries over it, so the completion after it still flashes and a flash still fades.
 TEST_F(CardModelTest, NoRunStateKeepsWhatTheCardShowed) {
-    EXPECT_FALSE(CardModel("nonesuch").refresh(game));
+    testing::GameFixture without_ventures(testing::UI_BROKEN_CONTENT);
+    const GameSim& empty = without_ventures.game();
+    ASSERT_TRUE(game.try_buy("scrap_yard"));
+    ASSERT_TRUE(game.try_start("scrap_yard"));
+    const double duration = game.cycle_duration("scrap_yard");
+    fixture.run(duration * 0.6);
+    CardModel card("scrap_yard");
+    ASSERT_GT(card.refresh(game)->ratio, 0.5);
+
+    EXPECT_FALSE(card.refresh(empty)) << "nothing to show";
+    fixture.run(duration * 0.6);  // the cycle completes
+    EXPECT_TRUE(card.refresh(game)->flash_started) << "the ratio shown before the empty refresh is remembered";
+    EXPECT_FALSE(card.refresh(empty));
+    EXPECT_TRUE(card.flashing()) << "an empty refresh leaves the fade running";
+    EXPECT_EQ(card.refresh(game)->tint, CardModel::FLASH_TINT);
+
+    EXPECT_FALSE(CardModel("nonesuch").refresh(game)) << "an id the game does not know";
 }
 
 }  // namespace
