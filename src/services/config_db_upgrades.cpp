@@ -1,10 +1,11 @@
 // The upgrade file: tier rows per venture expand into caps upgrades; explicit rows state every field.
 #include <fmt/printf.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "services/config_db.h"
 #include "services/content_values.h"
@@ -12,12 +13,20 @@
 namespace dd {
 namespace {
 
-constexpr std::array<std::string_view, 6> EFFECT_TYPES = {
-    "business_revenue", "business_speed", "global_revenue", "global_speed", "core_potency", "starting_caps",
-};
+constexpr std::array<std::pair<std::string_view, EffectKind>, 6> EFFECT_WORDS = {{
+    {"business_revenue", EffectKind::business_revenue},
+    {"business_speed", EffectKind::business_speed},
+    {"global_revenue", EffectKind::global_revenue},
+    {"global_speed", EffectKind::global_speed},
+    {"core_potency", EffectKind::core_potency},
+    {"starting_caps", EffectKind::starting_caps},
+}};
 
-bool is_effect_type(std::string_view type) {
-    return std::find(EFFECT_TYPES.begin(), EFFECT_TYPES.end(), type) != EFFECT_TYPES.end();
+std::optional<EffectKind> effect_kind(std::string_view word) {
+    for (const auto& [name, kind] : EFFECT_WORDS) {
+        if (name == word) return kind;
+    }
+    return std::nullopt;
 }
 
 bool is_usable_multiplier(double multiplier) { return !std::isnan(multiplier) && multiplier > 0.0; }
@@ -29,12 +38,10 @@ std::vector<EffectRecord> effects_from(const Json& list) {
         if (!element.is_object()) {
             continue;
         }
-        EffectRecord effect;
-        effect.type = member_text_or(element, "type", "");
-        effect.target = member_text_or(element, "target", "");
-        effect.multiplier = member_float_or(element, "multiplier", 0.0);
-        if (is_usable_multiplier(effect.multiplier) && is_effect_type(effect.type)) {
-            effects.push_back(std::move(effect));
+        const std::optional<EffectKind> kind = effect_kind(member_text_or(element, "type", ""));
+        const double multiplier = member_float_or(element, "multiplier", 0.0);
+        if (kind && is_usable_multiplier(multiplier)) {
+            effects.push_back(EffectRecord{*kind, member_text_or(element, "target", ""), multiplier});
         }
     }
     return effects;
@@ -101,8 +108,8 @@ std::optional<UpgradeRecord> ConfigDatabase::_parse_tier(const std::string& busi
         _warn(fmt::sprintf("Skipped a %s upgrade with no suffix.", business_id));
         return std::nullopt;
     }
-    const std::string effect = member_text_or(raw, "effect", "");
-    if (effect != "business_revenue" && effect != "business_speed") {
+    const std::optional<EffectKind> effect = effect_kind(member_text_or(raw, "effect", ""));
+    if (effect != EffectKind::business_revenue && effect != EffectKind::business_speed) {
         _warn(fmt::sprintf("Skipped %s upgrade with an unknown effect.", business_id));
         return std::nullopt;
     }
@@ -125,7 +132,7 @@ std::optional<UpgradeRecord> ConfigDatabase::_parse_tier(const std::string& busi
     upgrade.persist = "run";
     upgrade.requires_business = business_id;
     upgrade.requires_owned = member_count_or(raw, "requires_owned", 0);
-    upgrade.effects.push_back(EffectRecord{effect, business_id, multiplier});
+    upgrade.effects.push_back(EffectRecord{*effect, business_id, multiplier});
     return upgrade;
 }
 

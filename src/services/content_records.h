@@ -41,11 +41,12 @@ struct ManagerRecord {
     bool is_foreman() const { return role.empty() || role == "automate"; }
 };
 
-// One multiplying effect of an upgrade. type is one of "business_revenue", "business_speed",
-// "global_revenue", "global_speed", "core_potency", "starting_caps"; target names the venture
-// for the two business effects.
+// What one effect of an upgrade multiplies. Content files name it with its word, which is read once into this.
+enum class EffectKind { business_revenue, business_speed, global_revenue, global_speed, core_potency, starting_caps };
+
+// One multiplying effect of an upgrade; target names the venture for the two business effects.
 struct EffectRecord {
-    std::string type;
+    EffectKind type = EffectKind::global_revenue;
     std::string target;
     double multiplier = 1.0;  // above 0
 };

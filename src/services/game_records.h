@@ -4,6 +4,7 @@
 
 #include "core/big_num.h"
 #include "services/content_records.h"
+#include "services/refusal.h"
 
 namespace dd {
 
@@ -33,23 +34,6 @@ constexpr const char* notice_kind_name(NoticeKind kind) {
     }
     return "info";
 }
-
-// Why an action would be turned away; none when it would go ahead.
-enum class Refusal {
-    none,
-    missing,             // the catalogue lists no such venture, manager or upgrade
-    already_owned,       // hired or bought before
-    locked,              // the venture itself is still locked
-    venture_locked,      // the manager's venture is still locked
-    no_copies,           // the manager's venture holds no copies yet
-    crew_incomplete,     // a price clerk before the whole first crew of foremen
-    requirements_unmet,  // an upgrade's required upgrades or copies are missing
-    nothing_to_buy,      // the buy preset names no copies at all
-    short_of_caps,
-    short_of_cores,
-    short_of_copies,  // of the venture the quote names
-    short_of_caps_and_copies,
-};
 
 // What the current buy preset would buy of one venture.
 struct BuyQuote {
@@ -92,12 +76,21 @@ struct CycleYield {
     BigNum returned;
 };
 
+// Whether a venture's cycle can be started by hand.
+struct StartQuote {
+    Refusal refusal = Refusal::missing;
+
+    bool can() const { return refusal == Refusal::none; }
+};
+
 // What a prestige reset would bring now.
-struct PrestigePreview {
+struct PrestigeQuote {
     BigNum gain;
-    bool can = false;
+    Refusal refusal = Refusal::short_of_progress;
     BigNum current_factor;
     BigNum future_factor;
+
+    bool can() const { return refusal == Refusal::none; }
 };
 
 }  // namespace dd

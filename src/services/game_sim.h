@@ -99,6 +99,7 @@ public:
     // ---- production and offline time ----
     void frame(double delta);  // production (cut to one second), then the autosave timer
     void tick(double delta);
+    StartQuote quote_start(const std::string& business_id) const;
     bool try_start(const std::string& business_id);
     OfflineReport apply_elapsed(std::int64_t raw_seconds);
     std::string offline_summary(const std::optional<OfflineReport>& report) const;
@@ -114,8 +115,6 @@ public:
     BuyQuote quote_buy(const std::string& business_id) const;
     bool try_buy(const std::string& business_id);
     bool can_pay(const Currency& currency, const std::optional<BigNum>& cost) const;
-    // The notice of a refusal; venture_id names the venture whose copies are short. "" for a silent refusal.
-    std::string refusal_text(Refusal refusal, const std::string& venture_id = "") const;
 
     // ---- managers and upgrades ----
     HireQuote quote_hire(const std::string& manager_id) const;
@@ -127,7 +126,7 @@ public:
     std::string requirement_text(const UpgradeRecord& upgrade) const;
 
     // ---- prestige and reset ----
-    PrestigePreview prestige_preview() const;
+    PrestigeQuote quote_prestige() const;
     bool commit_prestige();
     void reset_progress();
 
@@ -146,6 +145,8 @@ public:
     std::string format_cores(const std::optional<BigNum>& amount) const;
     std::string format_price(const Currency& currency, const std::optional<BigNum>& amount) const;
     std::string format_buy_price(const BuyQuote& quote) const;
+    // The notice of a refusal; venture_id names the venture whose copies are short. "" for a silent refusal.
+    std::string refusal_text(Refusal refusal, const std::string& venture_id = "") const;
     std::string reward_text(const std::string& business_id, const std::optional<BigNum>& amount,
                             const BigNum& copies = BigNum()) const;
     std::string reward_text(const std::string& business_id, const std::optional<BigNum>& amount,
@@ -179,7 +180,7 @@ private:
     Refusal _price_gap(const std::optional<BigNum>& cost, const std::string& venture_id,
                        const std::optional<BigNum>& venture_cost) const;
     Refusal _shortage_of(const Currency& currency) const;
-    // Sends a refusal's notice and sound; always false, the answer of a refused action.
+    // Sends a refusal's notice and sound, if it has them; always false, the answer of a refused action.
     bool _refuse(Refusal refusal, const std::string& venture_id = "");
     BigNum _balance(const Currency& currency) const;
     void _pay(const Currency& currency, const BigNum& cost);

@@ -9,15 +9,15 @@
 
 namespace dd {
 
-PrestigePreview GameSim::prestige_preview() const {
+PrestigeQuote GameSim::quote_prestige() const {
     const EconomySettings& economy = config_.economy;
-    PrestigePreview preview;
-    preview.gain = _raw_prestige_gain();
-    preview.can = preview.gain.gte(BigNum::from_float(economy.min_prestige_gain));
-    preview.current_factor = core_factor();
+    PrestigeQuote quote;
+    quote.gain = _raw_prestige_gain();
+    if (quote.gain.gte(BigNum::from_float(economy.min_prestige_gain))) quote.refusal = Refusal::none;
+    quote.current_factor = core_factor();
     // The reset clears the potency upgrades with all others, so the next run starts at potency 1.
-    preview.future_factor = Formulas::core_factor(state_.cores.add(preview.gain), economy.core_bonus_per_core, 1.0);
-    return preview;
+    quote.future_factor = Formulas::core_factor(state_.cores.add(quote.gain), economy.core_bonus_per_core, 1.0);
+    return quote;
 }
 
 BigNum GameSim::_raw_prestige_gain() const {
@@ -27,15 +27,12 @@ BigNum GameSim::_raw_prestige_gain() const {
 }
 
 bool GameSim::commit_prestige() {
-    const PrestigePreview preview = prestige_preview();
-    if (!preview.can) {
-        _notify("Not enough progress for a Fusion Core reset.", NoticeKind::bad);
-        return false;
-    }
+    const PrestigeQuote quote = quote_prestige();
+    if (!quote.can()) return _refuse(quote.refusal);
 
     // Cores are never granted without the cleared run on disk: keep the whole state to put back.
     const SaveRecord backup = to_save_data();
-    const BigNum gain = preview.gain;
+    const BigNum gain = quote.gain;
     state_.cores = state_.cores.add(gain);
     state_.cores_earned = state_.cores_earned.add(gain);
     state_.prestige_count += 1;

@@ -67,10 +67,29 @@ void GameSim::_add_earnings(const std::optional<BigNum>& amount) {
     if (state_.lifetime_run.gt(state_.best_run)) state_.best_run = state_.lifetime_run;
 }
 
+StartQuote GameSim::quote_start(const std::string& business_id) const {
+    StartQuote quote;
+    const BusinessRuntime* runtime = state_.runtimes.find(business_id);
+    if (runtime == nullptr) return quote;
+    // In the order the card shows them: a manager's venture reads as automated even before it is owned again.
+    if (runtime->has_manager) {
+        quote.refusal = Refusal::automated;
+    } else if (runtime->running) {
+        quote.refusal = Refusal::running;
+    } else if (!is_unlocked(business_id)) {
+        quote.refusal = Refusal::locked;
+    } else if (!runtime->has_copies()) {
+        quote.refusal = Refusal::no_copies;
+    } else {
+        quote.refusal = Refusal::none;
+    }
+    return quote;
+}
+
 bool GameSim::try_start(const std::string& business_id) {
+    // The card offers no start it would refuse, so a refused one is simply ignored.
+    if (!quote_start(business_id).can()) return false;
     BusinessRuntime* runtime = state_.runtimes.find(business_id);
-    if (runtime == nullptr || !is_unlocked(business_id)) return false;
-    if (!runtime->has_copies() || runtime->running || runtime->has_manager) return false;
     runtime->running = true;
     runtime->progress = 0.0;
     _play("click");

@@ -1,8 +1,6 @@
 // Buying copies of a venture, and the paying operations that hiring and upgrades share.
 #include <algorithm>
 
-#include <fmt/printf.h>
-
 #include "core/formulas.h"
 #include "services/game_sim.h"
 
@@ -116,39 +114,10 @@ bool GameSim::try_buy(const std::string& business_id) {
 bool GameSim::_refuse(Refusal refusal, const std::string& venture_id) {
     const std::string text = refusal_text(refusal, venture_id);
     if (text.empty()) return false;  // nothing to buy or hire: the press is simply ignored
-    // The row already shows a locked venture; a sound on top would only nag.
-    if (refusal != Refusal::venture_locked) _play("deny");
+    const std::string sound = refusal_row(refusal).sound;
+    if (!sound.empty()) _play(sound);
     _notify(text, NoticeKind::bad);
     return false;
-}
-
-std::string GameSim::refusal_text(Refusal refusal, const std::string& venture_id) const {
-    switch (refusal) {
-        case Refusal::none:
-        case Refusal::missing:
-        case Refusal::already_owned:
-            return "";
-        case Refusal::locked:
-            return "That venture is still locked.";
-        case Refusal::venture_locked:
-            return "That manager's venture is still locked.";
-        case Refusal::no_copies:
-            return "Own the venture before hiring.";
-        case Refusal::crew_incomplete:
-            return "Hire the full first crew first.";
-        case Refusal::requirements_unmet:
-            return "Requirements are not met.";
-        case Refusal::nothing_to_buy:
-        case Refusal::short_of_caps:
-            return fmt::sprintf("Not enough %s.", currency_label("caps"));
-        case Refusal::short_of_cores:
-            return fmt::sprintf("Not enough %s.", currency_label("cores"));
-        case Refusal::short_of_copies:
-            return fmt::sprintf("Not enough %s.", currency_label(venture_id));
-        case Refusal::short_of_caps_and_copies:
-            return fmt::sprintf("Not enough %s and %s.", currency_label("caps"), currency_label(venture_id));
-    }
-    return "";
 }
 
 bool GameSim::can_pay(const Currency& currency, const std::optional<BigNum>& cost) const {

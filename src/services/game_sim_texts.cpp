@@ -1,4 +1,5 @@
-// Every text that names an amount of money, a price or a cycle's reward.
+// Every text that names an amount of money, a price, a cycle's reward or a refusal.
+#include <fmt/format.h>
 #include <fmt/printf.h>
 
 #include "services/game_sim.h"
@@ -33,6 +34,11 @@ std::string GameSim::format_buy_price(const BuyQuote& quote) const {
     const BigNum& copies = quote.venture_cost;
     if (quote.venture_id.empty() || copies.is_zero() || copies.is_negative()) return caps_part;
     return fmt::sprintf("%s + %s %s", caps_part, display_text(copies), currency_label(quote.venture_id));
+}
+
+std::string GameSim::refusal_text(Refusal refusal, const std::string& venture_id) const {
+    return fmt::format(fmt::runtime(refusal_row(refusal).notice), fmt::arg("caps", currency_label("caps")),
+                       fmt::arg("cores", currency_label("cores")), fmt::arg("venture", currency_label(venture_id)));
 }
 
 std::string GameSim::reward_text(const std::string& business_id, const std::optional<BigNum>& amount,

@@ -1,3 +1,4 @@
+// Gathering the bought upgrades' effects into the multipliers every rule reads.
 #include "services/upgrade_effects.h"
 
 #include <string_view>
@@ -13,6 +14,31 @@ std::ptrdiff_t chain_index(const ConfigDatabase& config, std::string_view busine
     return -1;
 }
 
+void apply(UpgradeEffects& effects, const ConfigDatabase& config, const EffectRecord& effect) {
+    switch (effect.type) {
+        case EffectKind::global_revenue:
+            effects.global_revenue *= effect.multiplier;
+            break;
+        case EffectKind::global_speed:
+            effects.global_speed *= effect.multiplier;
+            break;
+        case EffectKind::core_potency:
+            effects.core_potency *= effect.multiplier;
+            break;
+        case EffectKind::starting_caps:
+            effects.starting_caps *= effect.multiplier;
+            break;
+        case EffectKind::business_revenue:
+        case EffectKind::business_speed: {
+            const std::ptrdiff_t target = chain_index(config, effect.target);
+            if (target < 0) break;  // an effect aimed at a venture the catalogue does not list
+            UpgradeEffects::Own& venture = effects.own[static_cast<std::size_t>(target)];
+            (effect.type == EffectKind::business_revenue ? venture.revenue : venture.speed) *= effect.multiplier;
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 UpgradeEffects UpgradeEffects::gather(const ConfigDatabase& config, const IdSet& purchased) {
@@ -20,22 +46,7 @@ UpgradeEffects UpgradeEffects::gather(const ConfigDatabase& config, const IdSet&
     effects.own.assign(config.businesses.size(), Own{});
     for (const UpgradeRecord& upgrade : config.upgrades) {
         if (!purchased.contains(upgrade.id)) continue;
-        for (const EffectRecord& effect : upgrade.effects) {
-            if (effect.type == "global_revenue") {
-                effects.global_revenue *= effect.multiplier;
-            } else if (effect.type == "global_speed") {
-                effects.global_speed *= effect.multiplier;
-            } else if (effect.type == "core_potency") {
-                effects.core_potency *= effect.multiplier;
-            } else if (effect.type == "starting_caps") {
-                effects.starting_caps *= effect.multiplier;
-            } else if (effect.type == "business_revenue" || effect.type == "business_speed") {
-                const std::ptrdiff_t target = chain_index(config, effect.target);
-                if (target < 0) continue;
-                Own& own = effects.own[static_cast<std::size_t>(target)];
-                (effect.type == "business_revenue" ? own.revenue : own.speed) *= effect.multiplier;
-            }
-        }
+        for (const EffectRecord& effect : upgrade.effects) apply(effects, config, effect);
     }
     return effects;
 }

@@ -54,33 +54,6 @@ Json history_json(const std::vector<SaveHistoryEntry>& history) {
     return list;
 }
 
-// The driver's names for why a purchase is refused and what it is short of.
-const char* buy_reason(Refusal refusal) {
-    switch (refusal) {
-        case Refusal::none:
-            return "";
-        case Refusal::missing:
-            return "missing";
-        case Refusal::locked:
-            return "locked";
-        default:
-            return "broke";
-    }
-}
-
-const char* buy_gap(Refusal refusal) {
-    switch (refusal) {
-        case Refusal::short_of_caps:
-            return "caps";
-        case Refusal::short_of_copies:
-            return "venture";
-        case Refusal::short_of_caps_and_copies:
-            return "both";
-        default:
-            return "";
-    }
-}
-
 }  // namespace
 
 Json amount_json(const std::optional<BigNum>& amount) {
@@ -104,18 +77,18 @@ Json quote_json(const GameSim& game, const BuyQuote& quote) {
                 {"cost", amount_json(quote.cost)},
                 {"venture_cost", amount_json(quote.venture_cost)},
                 {"can", quote.can()},
-                {"reason", buy_reason(quote.refusal)},
-                {"gap", buy_gap(quote.refusal)},
+                {"reason", refusal_row(quote.refusal).reason},
+                {"gap", refusal_row(quote.refusal).gap},
                 {"pay_with", "caps"},
                 {"venture_id", quote.venture_id},
                 {"price_text", game.format_buy_price(quote)}};
 }
 
-Json preview_json(const PrestigePreview& preview) {
-    return Json{{"gain", amount_json(preview.gain)},
-                {"can", preview.can},
-                {"current_factor", amount_json(preview.current_factor)},
-                {"future_factor", amount_json(preview.future_factor)}};
+Json preview_json(const PrestigeQuote& quote) {
+    return Json{{"gain", amount_json(quote.gain)},
+                {"can", quote.can()},
+                {"current_factor", amount_json(quote.current_factor)},
+                {"future_factor", amount_json(quote.future_factor)}};
 }
 
 Json venture_json(const GameSim& game, const std::string& id) {

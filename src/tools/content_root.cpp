@@ -4,6 +4,7 @@
 
 #include "platform/content_location.h"
 #include "services/config_db.h"
+#include "tools/content_warnings.h"
 #include "tools/subcommand.h"
 
 namespace dd::sim {
@@ -27,7 +28,10 @@ int checked_content(const std::filesystem::path& root, bool full_report, std::os
     }
     ConfigDatabase config(root);
     config.load_all();
-    const std::string banner = config.error_banner();
+    std::string banner = config.error_banner();
+    if (full_report) {
+        for (const std::string& warning : content_warnings(config)) banner += (banner.empty() ? "" : "\n") + warning;
+    }
     if (!banner.empty() && (full_report || !config.playable)) out << banner << '\n';
     if (banner.empty() && full_report) {
         out << "Content OK: " << counted(config.businesses.size(), "venture") << ", "

@@ -42,8 +42,8 @@ void MainScreen::_on_splash_dismissed() {
 }
 
 void MainScreen::_ask_prestige() {
-    const PrestigePreview preview = game_.prestige_preview();
-    if (!preview.can) return;
+    const PrestigeQuote preview = game_.quote_prestige();
+    if (!preview.can()) return;
     // The currency names here are fixed words, whatever the theme calls them.
     const std::string text = fmt::format(
         "Reset this run for {}?\n\nVentures, managers, Bottle Caps, and every upgrade will be cleared. Fusion Cores "

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "services/config_db.h"
+#include "temp_content.h"
 
 namespace dd {
 namespace {
@@ -164,7 +165,7 @@ TEST_F(FaultyContent, TierRowsExpandAndExplicitRowsKeepTheirOwnFields) {
     EXPECT_EQ(tier->requires_owned, 25);
     EXPECT_TRUE(tier->cost.eq_approx(BigNum::from_int(400)));
     ASSERT_EQ(tier->effects.size(), 1u);
-    EXPECT_EQ(tier->effects[0].type, "business_revenue");
+    EXPECT_EQ(tier->effects[0].type, EffectKind::business_revenue);
     EXPECT_EQ(tier->effects[0].target, "scrap_yard");
     EXPECT_EQ(tier->effects[0].multiplier, 2.0);
 
@@ -177,12 +178,39 @@ TEST_F(FaultyContent, TierRowsExpandAndExplicitRowsKeepTheirOwnFields) {
     EXPECT_EQ(global->requires_business, "water_stand");
     EXPECT_EQ(global->requires_owned, 10);
     ASSERT_EQ(global->effects.size(), 1u);
-    EXPECT_EQ(global->effects[0].type, "global_revenue");
+    EXPECT_EQ(global->effects[0].type, EffectKind::global_revenue);
 
     EXPECT_EQ(config->upgrade_by_id.get("paid_in_water")->currency, "water_stand");
     EXPECT_EQ(config->upgrade_by_id.get("seed_fund")->persist, "prestige");
     EXPECT_EQ(config->upgrade_by_id.get("loose_core")->persist, "run");  // its list does not decide
     EXPECT_EQ(config->upgrade_by_id.get("loose_core")->currency, "cores");
+}
+
+// Effect words are read once into their kinds; a word of another case or spelling is no effect at all.
+TEST(EffectWords, EachWordBecomesItsKind) {
+    test::TempContent content("minimal");
+    content.write("data/upgrades.json", R"({
+        "business_tiers": [{"business_id": "scrap_yard", "tiers": [
+            {"suffix": "r", "effect": "business_revenue", "multiplier": 2, "cost": 1},
+            {"suffix": "s", "effect": "business_speed", "multiplier": 2, "cost": 1},
+            {"suffix": "g", "effect": "global_speed", "multiplier": 2, "cost": 1}]}],
+        "global": [{"id": "every", "cost": 1, "effects": [
+            {"type": "business_revenue", "target": "scrap_yard", "multiplier": 2},
+            {"type": "business_speed", "target": "scrap_yard", "multiplier": 2},
+            {"type": "global_revenue", "multiplier": 2}, {"type": "Global_Speed", "multiplier": 2},
+            {"type": "global_speed", "multiplier": 2}, {"type": "core_potency", "multiplier": 2},
+            {"type": "starting_caps", "multiplier": 2}, {"type": "", "multiplier": 2}]}]})");
+    ConfigDatabase config(content.root());
+    config.load_all();
+    EXPECT_EQ(config.warnings, std::vector<std::string>{"Skipped scrap_yard upgrade with an unknown effect."});
+    ASSERT_EQ(config.upgrades.size(), 3u);
+    EXPECT_EQ(config.upgrades[0].effects.at(0).type, EffectKind::business_revenue);
+    EXPECT_EQ(config.upgrades[1].effects.at(0).type, EffectKind::business_speed);
+    std::vector<EffectKind> kinds;
+    for (const EffectRecord& effect : config.upgrades[2].effects) kinds.push_back(effect.type);
+    EXPECT_EQ(kinds, (std::vector<EffectKind>{EffectKind::business_revenue, EffectKind::business_speed,
+                                              EffectKind::global_revenue, EffectKind::global_speed,
+                                              EffectKind::core_potency, EffectKind::starting_caps}));
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST_F(GameProductionTest, AForemanKeepsRunning) {
     EXPECT_NEAR(venture("scrap").progress, 0.2, 1e-9);
 }
 
+// The quote names the first obstacle in the order the card shows them; the start it refuses does nothing at all.
 TEST_F(GameProductionTest, RefusedStartsAreSilent) {
     auto set = [this](const std::string& id, std::int64_t copies, bool running, bool foreman) {
         set_up([&](SaveRecord& r) {
@@ -113,10 +114,18 @@ TEST_F(GameProductionTest, RefusedStartsAreSilent) {
     set("water", 2, true, true);    // a foreman runs it
     set("mill", 5, false, false);   // locked: 25 water stands open it
     set("network", 0, false, false);  // nothing to run
-    for (const char* id : {"scrap", "water", "mill", "network", "nowhere"}) {
+    const std::vector<std::pair<const char*, Refusal>> cases = {
+        {"scrap", Refusal::running}, {"water", Refusal::automated}, {"mill", Refusal::locked},
+        {"network", Refusal::no_copies}, {"nowhere", Refusal::missing},
+    };
+    for (const auto& [id, refusal] : cases) {
         SCOPED_TRACE(id);
+        EXPECT_EQ(game().quote_start(id).refusal, refusal);
         EXPECT_FALSE(game().try_start(id));
     }
+    set("water", 0, false, true);
+    EXPECT_EQ(game().quote_start("water").refusal, Refusal::automated) << "a foreman's venture, its copies spent";
+    EXPECT_FALSE(game().try_start("water"));
     EXPECT_TRUE(world->sounds().empty());
     EXPECT_TRUE(world->signals().empty());
     EXPECT_TRUE(world->notices().empty());

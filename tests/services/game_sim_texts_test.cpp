@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <string>
 
 #include "game_fixture.h"
 
@@ -57,6 +59,22 @@ TEST_F(GameTextsTest, RewardTextNamesWhatACyclePays) {
     EXPECT_EQ(g.reward_text("network", ten, BigNum::from_int(100)), "10 Caps + 100 Salt Mill");
     EXPECT_EQ(g.reward_text("water", ten, 0), "No Caps");
     EXPECT_EQ(g.reward_text("water", ten, -1), "No Caps");
+}
+
+// Every refusal reads as a whole sentence in the theme's words, or not at all when the press is simply ignored.
+TEST_F(GameTextsTest, EveryRefusalReadsInTheThemesWords) {
+    world->config.theme.currency_short = "Bottlecaps";
+    world->config.theme.prestige_short = "Nuclei";
+    const std::set<Refusal> silent = {Refusal::none, Refusal::missing, Refusal::already_owned, Refusal::automated,
+                                      Refusal::running};
+    for (const RefusalRow& row : REFUSALS) {
+        SCOPED_TRACE(row.reason);
+        const std::string text = game().refusal_text(row.refusal, "water");
+        EXPECT_EQ(text.empty(), silent.contains(row.refusal)) << text;
+        EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << text;
+    }
+    EXPECT_EQ(game().refusal_text(Refusal::short_of_caps_and_copies, "water"), "Not enough Bottlecaps and Water Stand.");
+    EXPECT_EQ(game().refusal_text(Refusal::short_of_cores), "Not enough Nuclei.");
 }
 
 }  // namespace

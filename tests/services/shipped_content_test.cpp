@@ -36,7 +36,7 @@ protected:
         return record ? *record : missing;
     }
     // The product of an upgrade's effects of one type.
-    static double effect_product(const UpgradeRecord& upgrade, const std::string& type) {
+    static double effect_product(const UpgradeRecord& upgrade, EffectKind type) {
         double product = 1.0;
         for (const EffectRecord& effect : upgrade.effects) {
             if (effect.type == type) {
@@ -135,7 +135,7 @@ TEST_F(ShippedContent, TheNamedUpgradesAreThereAtTheirPrices) {
     EXPECT_LE(first.requires_owned, 25);
     EXPECT_TRUE(first.requires_upgrades.empty());
     ASSERT_EQ(first.effects.size(), 1u);
-    EXPECT_EQ(first.effects[0].type, "business_revenue");
+    EXPECT_EQ(first.effects[0].type, EffectKind::business_revenue);
     EXPECT_EQ(first.effects[0].target, "scrap_yard");
     EXPECT_EQ(first.effects[0].multiplier, 2.0);
 
@@ -147,10 +147,12 @@ TEST_F(ShippedContent, TheNamedUpgradesAreThereAtTheirPrices) {
     const UpgradeRecord& core_potency = upgrade("core_potency_1");
     EXPECT_EQ(seed_fund.currency, "cores");
     EXPECT_TRUE(is(seed_fund.cost, 3));
-    EXPECT_EQ(config->economy.starting_caps * effect_product(seed_fund, "starting_caps"), 40.0);
+    EXPECT_EQ(config->economy.starting_caps * effect_product(seed_fund, EffectKind::starting_caps), 40.0);
     EXPECT_EQ(core_potency.currency, "cores");
     EXPECT_TRUE(is(core_potency.cost, 5));
-    EXPECT_DOUBLE_EQ(effect_product(seed_fund, "core_potency") * effect_product(core_potency, "core_potency"), 2.0);
+    EXPECT_DOUBLE_EQ(
+        effect_product(seed_fund, EffectKind::core_potency) * effect_product(core_potency, EffectKind::core_potency),
+        2.0);
 }
 
 TEST_F(ShippedContent, TheScrapYardDoublesAtTwentyFiveCopies) {

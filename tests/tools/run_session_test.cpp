@@ -205,6 +205,28 @@ TEST_F(SimTest, RefusedPurchasesSendANoticeAndTheDenySound) {
     EXPECT_EQ(run.lines[6]["result"]["runtimes"]["scrap_yard"]["owned"]["text"], "1");
 }
 
+// A buy quote says in the driver's words why it would be refused and what its price is short of.
+TEST_F(SimTest, QuotesNameWhyABuyWouldBeRefusedAndWhatItLacks) {
+    const SimRun run = this->run({id_cmd("quote", "no_such_venture"), id_cmd("quote", "water_stand"),
+                                  id_cmd("quote", "scrap_yard"), cmd("preset", {{"value", 10}}),
+                                  id_cmd("quote", "scrap_yard")});
+    ASSERT_EQ(run.lines.size(), 6u) << run.output;
+    struct Case {
+        std::size_t line;
+        bool can;
+        const char* reason;
+        const char* gap;
+    };
+    for (const Case& c : {Case{1, false, "missing", ""}, Case{2, false, "locked", ""}, Case{3, true, "", ""},
+                          Case{5, false, "broke", "caps"}}) {
+        SCOPED_TRACE(c.line);
+        const Json& quote = run.lines[c.line]["result"];
+        EXPECT_EQ(quote["can"], c.can);
+        EXPECT_EQ(quote["reason"], c.reason);
+        EXPECT_EQ(quote["gap"], c.gap);
+    }
+}
+
 TEST_F(SimTest, BadLinesAreAnsweredWithAnErrorAndTheRunGoesOn) {
     struct BadLine {
         std::string line;

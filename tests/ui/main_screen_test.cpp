@@ -204,8 +204,8 @@ TEST_F(ScreenFixture, PrestigeAsksOnlyWhenAResetWouldPay) {
     EXPECT_FALSE(screen.modal()->showing()) << "nothing to claim yet";
 
     edit_as_record(game, [&](SaveRecord& r) { r.lifetime_run = BigNum(3.0, 12); });
-    const PrestigePreview preview = game.prestige_preview();
-    ASSERT_TRUE(preview.can);
+    const PrestigeQuote preview = game.quote_prestige();
+    ASSERT_TRUE(preview.can());
     screen._ask_prestige();
     ASSERT_TRUE(screen.modal()->showing());
     EXPECT_EQ(screen.modal()->text().toStdString(),

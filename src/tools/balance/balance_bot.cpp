@@ -46,8 +46,8 @@ void BalanceBot::play(bool may_reset) {
 }
 
 void BalanceBot::prestige_when_worth_it() {
-    const PrestigePreview preview = game_.prestige_preview();
-    if (!preview.can) return;
+    const PrestigeQuote preview = game_.quote_prestige();
+    if (!preview.can()) return;
     const BigNum least = BigNum::from_float(settings_.prestige_at);
     if (preview.gain.gte(least) && preview.gain.gte(game_.state().cores_earned)) {
         game_.commit_prestige();
@@ -58,7 +58,7 @@ void BalanceBot::prestige_when_worth_it() {
 
 void BalanceBot::tap_stopped_ventures() {
     for (const BusinessRuntime& runtime : game_.state().runtimes) {
-        if (runtime.has_copies() && !runtime.running && !runtime.has_manager) game_.try_start(runtime.id);
+        if (game_.quote_start(runtime.id).can()) game_.try_start(runtime.id);
     }
 }
 

@@ -48,7 +48,8 @@ std::optional<CardView> CardModel::refresh(const GameSim& game) {
     }
     last_ratio_ = ratio;
 
-    _refresh_start(view, unlocked, owned, run->has_manager, run->running);
+    view.start_visible = unlocked && owned;
+    _refresh_start(view, game.quote_start(business_id_));
     const BuyQuote quote = game.quote_buy(business_id_);
     view.buy_text = _buy_text(game, quote, unlocked);
     view.buy_name = _buy_name(game, quote, unlocked, record.name);
@@ -75,13 +76,13 @@ std::string CardModel::_rate_text(const GameSim& game, const std::string& id, do
     return text;
 }
 
-void CardModel::_refresh_start(CardView& view, bool unlocked, bool has_copies, bool automated, bool running) {
-    view.start_visible = unlocked && has_copies;
-    if (automated) {
+// A hidden button keeps the face it shows once the venture is owned.
+void CardModel::_refresh_start(CardView& view, const StartQuote& quote) {
+    if (quote.refusal == Refusal::automated) {
         view.start_text = "AUTO";
         view.start_name = view.title + " runs by itself";
         view.start_enabled = false;
-    } else if (running) {
+    } else if (quote.refusal == Refusal::running) {
         view.start_text = "Running";
         view.start_name = view.title + " is running";
         view.start_enabled = false;

@@ -8,6 +8,7 @@ namespace dd {
 
 class GameSim;
 struct BuyQuote;
+struct StartQuote;
 
 // Everything a venture card shows, decided without a widget.
 struct CardView {
@@ -53,7 +54,7 @@ public:
 
 private:
     static std::string _rate_text(const GameSim& game, const std::string& id, double duration);
-    static void _refresh_start(CardView& view, bool unlocked, bool has_copies, bool automated, bool running);
+    static void _refresh_start(CardView& view, const StartQuote& quote);
     static std::string _buy_text(const GameSim& game, const BuyQuote& quote, bool unlocked);
     static std::string _buy_name(const GameSim& game, const BuyQuote& quote, bool unlocked, const std::string& title);
 

@@ -58,7 +58,7 @@ std::optional<RowView> row(const GameSim& game, RowPage page, const std::string&
 CoresPageView cores_page(const GameSim& game) {
     const ConfigDatabase& config = game.config();
     const std::string& prestige_name = config.theme.prestige_name;
-    const PrestigePreview preview = game.prestige_preview();
+    const PrestigeQuote preview = game.quote_prestige();
 
     CoresPageView view;
     // "Bottle Caps" is a fixed word here, whatever the theme calls the currency.
@@ -69,9 +69,9 @@ CoresPageView cores_page(const GameSim& game) {
         prestige_name, game.display_text(game.state().cores), game.display_text(preview.current_factor),
         game.format_cores(preview.gain), game.display_text(preview.future_factor), prestige_name);
     view.button_text =
-        preview.can ? fmt::format("Reset for {}", game.format_cores(preview.gain))
+        preview.can() ? fmt::format("Reset for {}", game.format_cores(preview.gain))
                     : fmt::format("Need {}", game.format_cores(BigNum::from_float(config.economy.min_prestige_gain)));
-    view.button_enabled = preview.can;
+    view.button_enabled = preview.can();
     return view;
 }
 

@@ -185,8 +185,8 @@ TEST_F(RowModelTest, TheCoresPageNeedsTheLeastGainBeforeItOffersAReset) {
                   "upgrade. Fusion Cores stay, and core upgrades have to be bought again.");
 
     edit_as_record(game, [&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(4e12); });
-    const PrestigePreview preview = game.prestige_preview();
-    ASSERT_TRUE(preview.can);
+    const PrestigeQuote preview = game.quote_prestige();
+    ASSERT_TRUE(preview.can());
     view = page_model::cores_page(game);
     EXPECT_EQ(view.button_text, "Reset for " + game.format_cores(preview.gain));
     EXPECT_TRUE(view.button_enabled);
