@@ -22,7 +22,7 @@ TEST(ImportPreviewModelTest, NamesWhatTheSaveHoldsInTheCurrentNotation) {
         r.notation = Notation::short_scale;
     });
     ImportQuote quote = game.quote_import(game.export_text());
-    ASSERT_TRUE(quote.ok) << quote.reason;
+    ASSERT_TRUE(quote.can()) << import_refusal_text(quote);
     quote.data.last_active = 1'767'139'230;
     const std::string name = game.config().businesses.front().name;
     EXPECT_EQ(import_preview_model::question(game, quote, 0),
