@@ -44,7 +44,7 @@ TEST(ImportPreviewModelTest, AnAbsurdSaveTimeReadsAsUnknown) {
     testing::GameFixture fixture;
     GameSim& game = fixture.game();
     ImportQuote quote = game.quote_import(game.export_text());
-    ASSERT_TRUE(quote.ok) << quote.reason;
+    ASSERT_TRUE(quote.can()) << import_refusal_text(quote);
     for (const std::int64_t saved : {std::numeric_limits<std::int64_t>::max(), std::int64_t{1'000'000'000'000'000}}) {
         quote.data.last_active = saved;
         const std::string text = import_preview_model::question(game, quote, 9 * 3600);
