@@ -1,6 +1,7 @@
 // Bringing the game to life, the frame handler with its autosave, and the window's and application's events.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/paragraphs.h"
 #include "services/game_sim.h"
@@ -83,6 +84,17 @@ void GameSim::frame(double delta) {
         save_now();
         _mark_wall();
     }
+}
+
+double GameSim::seconds_to_next_event() const {
+    if (!state_.simulation_enabled || !state_.ready_for_play) return std::numeric_limits<double>::infinity();
+    double next = config_.economy.autosave_seconds - _autosave_elapsed;
+    for (std::size_t index = 0; index < state_.runtimes.size() && index < config_.businesses.size(); ++index) {
+        const BusinessRuntime& runtime = state_.runtimes[index];
+        if (!runtime.has_copies() || !runtime.running) continue;
+        next = std::min(next, _cycle_duration_at(index, runtime.owned) - runtime.progress);
+    }
+    return std::max(0.0, next);
 }
 
 // Wall time beyond the frames' own that no event reported (a stopped process, a frame held back, a machine
