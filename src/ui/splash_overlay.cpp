@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
+#include <limits>
 
 #include "platform/clock.h"
 #include "ui/content_image.h"
@@ -21,6 +23,11 @@ SplashOverlay::SplashOverlay(QWidget* parent, const Clock& clock, const ConfigDa
 
 void SplashOverlay::frame() {
     if (_elapsed() >= MIN_SECONDS && !_waiting_on_load()) _close();
+}
+
+double SplashOverlay::seconds_to_close() const {
+    if (closed_ || _waiting_on_load()) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, MIN_SECONDS - _elapsed());
 }
 
 bool SplashOverlay::_waiting_on_load() const {

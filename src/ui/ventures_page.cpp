@@ -1,6 +1,8 @@
 #include "ui/ventures_page.h"
 
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 
 #include "services/game_sim.h"
 #include "ui/business_card.h"
@@ -26,6 +28,18 @@ void VenturesPage::build(QVBoxLayout* list) {
 
 void VenturesPage::refresh() {
     for (BusinessCard* card : card_order_) card->refresh();
+}
+
+// Cards out of view move too, so a scroll never uncovers a bar that stood still.
+void VenturesPage::frame() {
+    for (BusinessCard* card : card_order_) card->frame();
+}
+
+double VenturesPage::next_change() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const BusinessCard* card : card_order_)
+        if (!card->visibleRegion().isEmpty()) next = std::min(next, card->next_change());
+    return next;
 }
 
 BusinessCard* VenturesPage::card(const std::string& business_id) const {
