@@ -92,7 +92,7 @@ double GameSim::seconds_to_next_event() const {
     for (std::size_t index = 0; index < state_.runtimes.size() && index < config_.businesses.size(); ++index) {
         const BusinessRuntime& runtime = state_.runtimes[index];
         if (!runtime.has_copies() || !runtime.running) continue;
-        next = std::min(next, _cycle_duration_at(index, runtime.owned) - runtime.progress);
+        next = std::min(next, _answers_at(index).duration - runtime.progress);
     }
     return std::max(0.0, next);
 }

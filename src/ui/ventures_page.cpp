@@ -1,6 +1,7 @@
 #include "ui/ventures_page.h"
 
 #include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
 #include <limits>
 
@@ -9,6 +10,19 @@
 #include "ui/main_screen.h"
 
 namespace dd {
+
+namespace {
+
+// Whether any of the card lies inside its scroll view's window. Asked of the geometry alone: what covers the
+// window (the dialog, the splash) is not worth the cost of finding out every frame.
+bool in_view(const QWidget* card) {
+    const QWidget* content = card->parentWidget();
+    const QWidget* viewport = content ? content->parentWidget() : nullptr;
+    if (!viewport || !card->isVisible()) return false;
+    return viewport->rect().intersects(card->geometry().translated(content->pos()));
+}
+
+}  // namespace
 
 void VenturesPage::build(QVBoxLayout* list) {
     GameSim& game = context_.game;
@@ -38,7 +52,7 @@ void VenturesPage::frame() {
 double VenturesPage::next_change() const {
     double next = std::numeric_limits<double>::infinity();
     for (const BusinessCard* card : card_order_)
-        if (!card->visibleRegion().isEmpty()) next = std::min(next, card->next_change());
+        if (in_view(card)) next = std::min(next, card->next_change());
     return next;
 }
 

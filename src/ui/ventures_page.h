@@ -19,7 +19,7 @@ public:
     void build(QVBoxLayout* list) override;
     void refresh() override;
     void frame() override;
-    // The soonest change among the cards the player can see now, scrolled into view and not covered.
+    // The soonest change among the cards scrolled into view.
     double next_change() const override;
 
     BusinessCard* card(const std::string& business_id) const;
