@@ -12,8 +12,9 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-// On the shipped tuning: a core per trillion caps to the power 0.65, 7% a core; the Core Lattice doubles that,
-// Salvage Rights doubles revenue and Overclock makes every venture 1.5 times as fast.
+// The shipped core upgrades under the prestige settings the test tells: a core per trillion caps to the power
+// 0.65, 7% a core; the Core Lattice doubles that, Salvage Rights doubles revenue and Overclock makes every
+// venture 1.5 times as fast.
 struct AdviceCase {
     const char* what;
     std::int64_t cores;
@@ -24,7 +25,18 @@ struct AdviceCase {
     std::vector<std::string> rebought;
 };
 
-class ResetAdviceTest : public ActionsTest {};
+class ResetAdviceTest : public ActionsTest {
+protected:
+    void new_shipped_game() {
+        new_game(shipped_content());
+        EconomySettings& economy = world->config.economy;
+        economy.prestige_coefficient = 1.0;
+        economy.prestige_threshold = 1e12;
+        economy.prestige_exponent = 0.65;
+        economy.core_bonus_per_core = 0.07;
+        economy.min_prestige_gain = 1.0;
+    }
+};
 
 TEST_F(ResetAdviceTest, TheNextRunIsWeighedWithTheCoreUpgradesBoughtAgainAtOnce) {
     const std::vector<AdviceCase> cases{
@@ -40,7 +52,7 @@ TEST_F(ResetAdviceTest, TheNextRunIsWeighedWithTheCoreUpgradesBoughtAgainAtOnce)
     };
     for (const AdviceCase& test : cases) {
         SCOPED_TRACE(test.what);
-        new_game(shipped_content());
+        new_shipped_game();
         set_up([&](SaveRecord& r) {
             r.cores = BigNum::from_int(test.cores);
             r.lifetime_run = BigNum::from_float(test.lifetime_run);
@@ -54,7 +66,7 @@ TEST_F(ResetAdviceTest, TheNextRunIsWeighedWithTheCoreUpgradesBoughtAgainAtOnce)
 }
 
 TEST_F(ResetAdviceTest, TheSentenceSaysWhetherAResetPaysAndWhy) {
-    new_game(shipped_content());
+    new_shipped_game();
     EXPECT_EQ(reset_advice(world->game).sentence,
               "A reset pays once this run can claim " + world->game.format_cores(BigNum::one()) + ".");
 

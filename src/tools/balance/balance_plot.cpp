@@ -104,7 +104,7 @@ void write_script(std::ostream& plot, const Chart& chart, const std::filesystem:
         plot << "set key top right box opaque\nset boxwidth " << chart.bar_width << "\nset style fill solid 0.8 noborder\n"
              << "set xrange [0.3:*]\nset yrange [0:*]\nset offsets 0, 0, graph 0.1, 0\nset xtics 1\n";
     } else {
-        plot << "set key top left box opaque\nset xrange [0:*]\n";
+        plot << "set key bottom right box opaque\nset xrange [0:*]\n";
     }
     int shade = 0;
     for (const auto& [from, to] : chart.shaded) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -55,14 +56,23 @@ TEST(BalanceBot, HiresAClerkOnlyWhenItsDiscountPaysWithinADay) {
         << "no Trade Network was bought, so its clerk saves nothing";
 }
 
-// The bot resets on the sentence the cores page shows, and not while told to wait for the morning.
+// The caps a run must earn to claim this many cores, with a little to spare against rounding.
+double lifetime_for(double cores, const EconomySettings& economy) {
+    return 1.001 * economy.prestige_threshold *
+           std::pow(cores / economy.prestige_coefficient, 1.0 / economy.prestige_exponent);
+}
+
+// The bot resets on the sentence the cores page shows, and not while told to wait for the morning. Seven cores
+// buy the Seed Fund and keep four; fourteen buy the three cheap core upgrades and double revenue.
 TEST(BalanceBot, ResetsWhenTheCoresPageSaysAResetPays) {
-    for (const double lifetime : {20e12, 60e12}) {
-        SCOPED_TRACE(lifetime);
+    for (const double cores : {7.0, 14.0}) {
+        SCOPED_TRACE(cores);
         BalanceWorld world(shipped());
+        const double lifetime = lifetime_for(cores, world.config.economy);
         edit_as_record(world.game, [&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(lifetime); });
+        ASSERT_TRUE(world.game.prestige_preview().gain.eq_approx(BigNum::from_float(cores)));
         const bool pays = reset_advice(world.game).pays;
-        EXPECT_EQ(pays, lifetime > 50e12);
+        EXPECT_EQ(pays, cores > 10.0);
         BalanceBot bot(world.game, {});
         bot.play(false);
         EXPECT_EQ(world.game.state().prestige_count, 0) << "no reset before the night";
