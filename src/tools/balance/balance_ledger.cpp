@@ -76,6 +76,11 @@ void LedgerRecorder::start_run_after_reset(double seconds) {
     closed.cores_before = cores_last_seen_;
     closed.cores_after = cores_last_seen_.add(entry != nullptr ? entry->gained : BigNum());
     if (entry != nullptr) closed.caps_earned = entry->lifetime;
+    // The look that resets may first credit an absence that carried the run past the one before.
+    if (ledger_.runs.size() >= 2 && !closed.previous_total_seconds &&
+        closed.caps_earned.gte(ledger_.runs[ledger_.runs.size() - 2].caps_earned)) {
+        closed.previous_total_seconds = seconds;
+    }
     if (entry != nullptr && entry->lifetime.gt(best_closed_run_)) {
         best_closed_run_ = entry->lifetime;
         ++new_by_day_[day_of(seconds)];

@@ -120,6 +120,11 @@ TEST(BalanceSimulation, TheLedgerFollowsEachRunAndEachDay) {
             if (run.reset_seconds && *run.reset_seconds < last_close) by_closed_runs = by_closed_runs.add(run.caps_earned);
             looks_by_runs += run.arrivals.looks;
             if (run.start_seconds >= result.simulated_seconds) continue;  // a reset at the last moment
+            const std::size_t index = static_cast<std::size_t>(run.run - 1);
+            if (index > 0 && run.reset_seconds && run.caps_earned.gte(runs[index - 1].caps_earned)) {
+                ASSERT_TRUE(run.previous_total_seconds) << "run " << run.run << " earned the previous run's caps";
+                EXPECT_LE(*run.previous_total_seconds, *run.reset_seconds);
+            }
             EXPECT_LE(run.arrivals.dry_looks, run.arrivals.looks);
             EXPECT_LE(run.arrivals.longest_dry_streak, run.arrivals.dry_looks);
             EXPECT_LE(run.arrivals.longest_caps_cycle_seconds, run.arrivals.longest_cycle_seconds);
