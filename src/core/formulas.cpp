@@ -57,14 +57,14 @@ double Formulas::cycle_duration(double base_duration, double speed_mult, double 
     const double speed = speed_mult > 0.0 && std::isfinite(speed_mult) ? speed_mult : 1.0;
     double d = base_duration / speed;
     if (scale > 0.0 && owned.gt(BigNum::one())) {
-        const double unstretched = d;
         // Through logarithms, so that counts beyond the float range still stretch the cycle.
         double stretch = std::pow(10.0, owned.log10_value() * scale);
         if (!std::isfinite(stretch) || !(stretch > 0.0)) stretch = NEVER;
         d *= stretch;
-        // A bound keeps a huge pile paying at a pace a player sees; it never shortens a cycle below its own length.
-        if (stretch_limit > 0.0 && std::isfinite(stretch_limit) && std::isfinite(unstretched)) {
-            d = std::min(d, std::max(stretch_limit, unstretched));
+        // A bound keeps a huge pile paying at a pace a player sees; it never shortens a cycle below its own length,
+        // and speed still shortens a bounded cycle.
+        if (stretch_limit > 0.0 && std::isfinite(stretch_limit) && std::isfinite(base_duration)) {
+            d = std::min(d, std::max(stretch_limit, base_duration) / speed);
         }
     }
     if (!std::isfinite(d) || !(d > 0.0)) d = NEVER;

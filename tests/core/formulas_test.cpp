@@ -138,6 +138,7 @@ TEST(FormulasTest, CycleStretchLimit) {
     };
     const std::vector<Case> cases = {
         {"a huge pile stops at the bound", 3.0, 1.0, BigNum(1.0, 20), 3600.0, 3600.0},
+        {"speed shortens a bounded cycle", 3.0, 2.0, BigNum(1.0, 20), 3600.0, 1800.0},
         {"past the float range too", 3.0, 1.0, BigNum(1.0, 4000), 3600.0, 3600.0},
         {"a pile within the bound", 3.0, 1.0, count(16), 3600.0, 6.0},
         {"a cycle longer than the bound keeps its own length", 7200.0, 2.0, BigNum(1.0, 12), 60.0, 3600.0},
