@@ -48,10 +48,14 @@ void LedgerRecorder::note_cycles() {
     }
 }
 
-// A run's first hour is played through or looked at every quarter hour, so only later looks count.
+// A run's first hour is played through or looked at every quarter hour, so only later looks count. What arrived
+// is measured on the run's earnings: against the caps of all runs, a new run's first lumps would fall below
+// the tolerance of the comparison.
 void LedgerRecorder::look(double seconds) {
-    const BigNum earned = game_.state().lifetime_all;
+    const BigNum earned = game_.state().lifetime_run;
     RunRecord& run = ledger_.runs.back();
+    if (run.run != run_at_last_look_) earned_at_last_look_ = BigNum();
+    run_at_last_look_ = run.run;
     if (seconds - run.start_seconds >= 3600.0) {
         const bool dry = !earned.gt(earned_at_last_look_);
         dry_streak_ = dry ? dry_streak_ + 1 : 0;

@@ -89,7 +89,8 @@ private:
     std::map<int, int> new_by_day_;
     Arrivals today_;
     BigNum earned_at_day_start_;
-    BigNum earned_at_last_look_;
+    BigNum earned_at_last_look_;  // by the run of the last look
+    int run_at_last_look_ = 1;
     int dry_streak_ = 0;
     double promised_until_ = 0.0;  // the header's rate has been summed up to this moment
     BigNum promised_rate_;          // the header's rate since then
