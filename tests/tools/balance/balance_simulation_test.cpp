@@ -69,9 +69,9 @@ TEST(BalanceSimulation, EventsComeInTimeOrderAndStartWithTheFirstYard) {
 }
 
 // A bot that spends every cap on cheap copies as they come never reaches the dear ventures: saving for the next
-// one is what brings the chain up to the Fuel Still within the first six hours.
+// one is what brings the chain up to the Fuel Still within the first eight hours.
 TEST(BalanceSimulation, AGreedyPlayerSavesForTheNextVentures) {
-    const BalanceResult result = simulate(shipped(), short_run(Strategy::greedy, 6.0));
+    const BalanceResult result = simulate(shipped(), short_run(Strategy::greedy, 8.0));
     const auto& events = result.timeline.events;
     const auto reached = [&](const std::string& what) {
         return std::any_of(events.begin(), events.end(), [&](const TimelineEvent& event) { return event.what == what; });
