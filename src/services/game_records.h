@@ -84,7 +84,7 @@ struct StartQuote {
 };
 
 // What a prestige reset would bring now.
-struct PrestigeQuote {
+struct PrestigePreview {
     BigNum gain;
     Refusal refusal = Refusal::short_of_progress;
     BigNum current_factor;

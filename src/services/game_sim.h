@@ -126,7 +126,7 @@ public:
     std::string requirement_text(const UpgradeRecord& upgrade) const;
 
     // ---- prestige and reset ----
-    PrestigeQuote quote_prestige() const;
+    PrestigePreview prestige_preview() const;
     bool commit_prestige();
     void reset_progress();
 

@@ -84,7 +84,7 @@ Json quote_json(const GameSim& game, const BuyQuote& quote) {
                 {"price_text", game.format_buy_price(quote)}};
 }
 
-Json preview_json(const PrestigeQuote& quote) {
+Json preview_json(const PrestigePreview& quote) {
     return Json{{"gain", amount_json(quote.gain)},
                 {"can", quote.can()},
                 {"current_factor", amount_json(quote.current_factor)},

@@ -38,7 +38,7 @@ void TimelineRecorder::observe(double seconds) {
             }
         }
     }
-    if (game_.quote_prestige().can() && first("core")) note(seconds, "first Fusion Core claimable");
+    if (game_.prestige_preview().can() && first("core")) note(seconds, "first Fusion Core claimable");
 }
 
 void TimelineRecorder::sample(double seconds) {

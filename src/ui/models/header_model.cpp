@@ -32,7 +32,7 @@ HeaderView HeaderModel::refresh(const GameSim& game) {
     view.caps_font = caps_font_;
     view.rate = game.display_text(game.caps_per_second()) + "/s potential";
     view.cores = game.config().theme.prestige_name + ": " + game.display_text(game.state().cores) + "  \u00B7  bonus x" +
-                 game.display_text(game.quote_prestige().current_factor);
+                 game.display_text(game.prestige_preview().current_factor);
     return view;
 }
 
