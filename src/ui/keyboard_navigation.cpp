@@ -75,6 +75,14 @@ bool KeyboardNavigation::pass_on_focus() {
     const std::vector<QWidget*> order = controls();
     if (!lost || lost == screen_ || order.empty()) return false;
     QWidget* layer = _layer();
+    if (layer != screen_ && !layer->isAncestorOf(lost)) {
+        // The control sat beneath the dialog that now covers it (a page hidden by what the dialog ran): the
+        // focus moves into the dialog, on its safe answer when it has one.
+        auto* dialog = qobject_cast<ModalDialog*>(layer);
+        const bool safe = dialog && reachable(dialog->cancel_button());
+        (safe ? dialog->cancel_button() : order.front())->setFocus(Qt::TabFocusReason);
+        return true;
+    }
     QWidget* panel = panel_of(lost, layer);
     auto on_panel = [panel](QWidget* c) { return panel && panel->isAncestorOf(c); };
     auto target = std::find_if(order.begin(), order.end(), on_panel);
