@@ -59,4 +59,15 @@ void play_mid_game(GameSim& game) {
     });
 }
 
+void play_late_game(GameSim& game) {
+    play_mid_game(game);
+    edit_as_record(game, [](SaveRecord& record) {
+        record.caps = BigNum(4.2, 41);
+        record.cores = BigNum(1.0, 6);
+        record.cores_earned = BigNum(1.3, 6);
+        record.lifetime_run = BigNum(6.6, 300);
+        record.prestige_count = 140;
+    });
+}
+
 }  // namespace dd

@@ -35,5 +35,8 @@ private:
 
 // A run some way in: caps in the millions, several ventures owned, some running, the first ones automated.
 void play_mid_game(GameSim& game);
+// The mid-game run after many resets: a million cores held, and caps and this run's earnings so large that a
+// reset would bring in amounts past the named scales.
+void play_late_game(GameSim& game);
 
 }  // namespace dd

@@ -152,6 +152,20 @@ void header_wrap(Shots& shots) {
     }
 }
 
+// Far into the game: a million cores in the header, and the cores page with amounts past the named scales.
+void late_game(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("late"));
+    dd::play_late_game(rig.game());
+    rig.screen().show();
+    rig.open();
+    rig.pass_splash();
+    rig.frame(0.05);
+    shots.take(rig, "27-header-million-cores");
+    rig.screen()._show_page(dd::MainScreen::PRESTIGE);
+    rig.frame(0.05);
+    shots.take(rig, "28-cores-large-values");
+}
+
 // A long cycle half run, its time left inside the bar where the fill's edge crosses the text; then Tab moved to
 // a card's buy button, which wears the focus frame.
 void long_cycle_and_focus(Shots& shots) {
@@ -282,10 +296,11 @@ int main(int argc, char** argv) {
     mid_game(shots);
     row_pages(shots);
     header_wrap(shots);
+    late_game(shots);
     long_cycle_and_focus(shots);
     player_tools(shots);
     startup_dialog(shots);
     unplayable_content(shots);
     std::printf("%d screenshots\n", shots.written);
-    return shots.written == 26 ? 0 : 1;
+    return shots.written == 28 ? 0 : 1;
 }

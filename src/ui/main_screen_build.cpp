@@ -1,6 +1,5 @@
 // The screen's layout, built once: header, preset bar, hint, error text, the five pages, the tab bar, then the
 // dialog and the toast above everything.
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +20,7 @@
 #include "ui/labels.h"
 #include "ui/main_screen.h"
 #include "ui/modal_dialog.h"
+#include "ui/panel_layout.h"
 #include "ui/scale.h"
 #include "ui/splash_overlay.h"
 #include "ui/theme_builder.h"
@@ -50,19 +50,6 @@ QPushButton* make_button(QWidget* parent, const QString& text, double min_height
     // Tab reaches every button; a tap or a click gives no focus, so touch play shows no focus frame.
     button->setFocusPolicy(Qt::TabFocus);
     return button;
-}
-
-// Keeps room for `lines` lines of the label's font at `size` units, so a text that wraps or unwraps moves nothing
-// below it. The label's own font family is used, since line heights differ between fonts.
-void reserve_lines(QLabel* label, int lines, double size, Qt::Alignment alignment) {
-    label->ensurePolished();
-    QFont font = label->font();
-    font.setPixelSize(scale::px(size));
-    // Measured as the label measures a text of that many lines.
-    const QString sample = QString("0\n").repeated(lines - 1) + "0";
-    const QRect room(0, 0, 1 << 16, 1 << 16);
-    label->setMinimumHeight(QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, sample).height());
-    label->setAlignment(alignment);
 }
 
 std::string upper(std::string text) {
@@ -98,6 +85,7 @@ void MainScreen::_build() {
     for (const int page : {UPGRADES, MANAGERS, PRESTIGE}) _build_row_page(page);
     _build_settings_page();
     _build_stats_page();
+    for (const auto& [page, list] : _page_lists) inset_bare_texts(list->parentWidget());
 
     _modal = new ModalDialog(palette_, this);
     _toast = new Toast(this);
@@ -143,17 +131,16 @@ QWidget* MainScreen::_build_header() {
     QLabel* credit = _make_label(32, palette_.text_dim);
     credit->setText(QString::fromStdString(fmt::format("Built by {}", config_.theme.developer)));
     column->addWidget(credit);
-    _caps = _make_label(HeaderModel::CAPS_FONT_LARGE, palette_.amber, true);
+    // Amounts of a thousand and more take two lines: the header keeps their room at the largest caps font from
+    // the start, and a longer text shrinks to it, so a tap aimed below the header never lands on what moved there.
+    _caps = new FittingLabel(panel, HeaderModel::CAPS_FONT_LARGE, palette_.amber, 2);
     caps_font_shown_ = HeaderModel::CAPS_FONT_LARGE;
     _caps->setObjectName("caps");
-    _rate = _make_label(36, palette_.text_dim, true);
-    _cores = _make_label(36, palette_.green, true);
+    _rate = new FittingLabel(panel, 36, palette_.text_dim, 2);
+    _rate->setObjectName("rate");
+    _cores = new FittingLabel(panel, 36, palette_.green, 2);
+    _cores->setObjectName("cores");
     for (QLabel* line : {_caps, _rate, _cores}) column->addWidget(line);
-    // Amounts of a thousand and more take two lines: the header keeps their room at the largest caps font from
-    // the start, so a tap aimed below it never lands on what a wrap pushed there.
-    reserve_lines(_caps, 2, HeaderModel::CAPS_FONT_LARGE, Qt::AlignLeft | Qt::AlignVCenter);
-    reserve_lines(_rate, 2, 36, Qt::AlignLeft | Qt::AlignVCenter);
-    reserve_lines(_cores, 2, 36, Qt::AlignLeft | Qt::AlignVCenter);
     return panel;
 }
 
@@ -211,10 +198,15 @@ QScrollArea* MainScreen::_make_scroll(QWidget* parent) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* content = new QWidget(scroll);
-    auto* list = new QVBoxLayout(content);
-    list->setContentsMargins(0, 0, 0, 0);
+    // The list stands at the top above a stretch that takes the room left: a list aligned to the top would be
+    // given its preferred height, not the height its wrapped texts need at the page's width.
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* list = new QVBoxLayout();
+    list->setObjectName("page_list");
     list->setSpacing(scale::px(12));
-    list->setAlignment(Qt::AlignTop);
+    column->addLayout(list);
+    column->addStretch(1);
     scroll->setWidget(content);
     return scroll;
 }
@@ -228,7 +220,7 @@ QWidget* MainScreen::_build_page_holder() {
         scroll->setObjectName(QString("page_%1").arg(page));
         stack->addWidget(scroll, 0, 0);
         _pages[page] = scroll;
-        _page_lists[page] = static_cast<QVBoxLayout*>(scroll->widget()->layout());
+        _page_lists[page] = scroll->widget()->findChild<QVBoxLayout*>("page_list");
     }
     return holder;
 }
