@@ -49,7 +49,6 @@ void BusinessCard::_build() {
     texts->addWidget(_rate);
 
     _bar = new CycleBar(palette_, this);
-    _bar->setMinimumHeight(scale::px(40));
     column->addWidget(_bar);
 
     auto* buttons = new QHBoxLayout();

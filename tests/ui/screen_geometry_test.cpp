@@ -9,6 +9,8 @@
 
 #include "screen_fixture.h"
 #include "services/game_sim.h"
+#include "ui/business_card.h"
+#include "ui/cycle_bar.h"
 #include "ui/labels.h"
 #include "ui/panel_layout.h"
 #include "ui/scale.h"
@@ -124,6 +126,25 @@ TEST_P(Geometry, BareTextsOfEveryPageStandInAsFarAsThePanelsTexts) {
             const QRect text = label->contentsRect().translated(label->mapTo(&screen, QPoint(0, 0)));
             EXPECT_GE(text.left() - view_left, inset) << page << ": " << label->text().toStdString();
             EXPECT_GE(view_right - text.right() - 1, inset) << page << ": " << label->text().toStdString();
+        }
+    }
+}
+
+// Every card's bar is one height in units, whatever its rate text wraps to, and every text of a card gets the
+// height it wraps to.
+TEST_P(Geometry, EveryBarHasOneHeightAndNoCardTextIsSqueezed) {
+    play_mid_game(game);
+    for (const Notation notation : NOTATIONS) {
+        game.set_notation(notation);
+        settle();
+        for (const BusinessRuntime& run : game.state().runtimes) {
+            BusinessCard* card = screen.card(run.id);
+            ASSERT_NE(card, nullptr);
+            auto* bar = card->findChild<CycleBar*>();
+            EXPECT_NEAR(units(bar->height()), 52, 1) << run.id;
+            for (QLabel* label : card->findChildren<QLabel*>())
+                if (label->wordWrap())
+                    EXPECT_GE(label->height(), needed_height(label)) << run.id << ": " << label->text().toStdString();
         }
     }
 }
