@@ -16,6 +16,7 @@
 #include "ui/theme_builder.h"
 #include "ui/tinting.h"
 #include "ui/toast.h"
+#include "ui/touch_hover.h"
 #include "ui/touch_scroller.h"
 
 namespace dd {
@@ -45,6 +46,7 @@ void MainScreen::start() {
     touch_ = new TouchScroller([this] { return _active_scroll(); },
                                [this] { return _splash || (_modal && _modal->showing()); }, this);
     qApp->installEventFilter(touch_);
+    new TouchHover(this);
 
     // The game outlives no screen in the program, but a test may drop the screen first.
     QPointer<MainScreen> self(this);

@@ -68,6 +68,19 @@ TEST_F(TouchScroll, AShortTapPressesTheButtonAndLeavesThePage) {
     EXPECT_FALSE(screen.touch_scroller()->dragging());
 }
 
+// Touch has no hover: the button just tapped wears its plain look again once the finger lifts.
+TEST_F(TouchScroll, ATappedButtonKeepsNoHoverLook) {
+    QPushButton* tab = find("tab_0");  // the open page's tab: a tap changes nothing else of its look
+    const QPoint point = at(tab);
+    const QColor plain = tab->grab().toImage().pixelColor(tab->width() / 2, 3);
+    down(point);
+    up(point);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tab->underMouse());
+    const QColor now = tab->grab().toImage().pixelColor(tab->width() / 2, 3);
+    EXPECT_EQ(now, plain) << "the border would light as under a mouse";
+}
+
 TEST_F(TouchScroll, ADragFromAButtonScrollsOneToOneAndPressesNothing) {
     const QPoint buy = at(buy_button());
     down(buy);
