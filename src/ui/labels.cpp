@@ -63,8 +63,10 @@ void set_text(QAbstractButton* button, const QString& text) {
     if (button->text() != text) button->setText(text);
 }
 
+// An amount's line break is read as a space: a name is one line.
 void set_accessible_name(QWidget* widget, const QString& name) {
-    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+    const QString spoken = QString(name).replace('\n', ' ');
+    if (widget->accessibleName() != spoken) widget->setAccessibleName(spoken);
 }
 
 void set_accessible_name(QWidget* widget, const std::string& name) {

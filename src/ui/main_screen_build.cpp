@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "services/game_sim.h"
+#include "ui/accessible_buttons.h"
 #include "ui/business_card.h"
 #include "ui/content_image.h"
 #include "ui/keyboard_navigation.h"
@@ -146,6 +148,7 @@ QWidget* MainScreen::_build_header() {
 
 QWidget* MainScreen::_build_buy_bar() {
     auto* bar = new QWidget(this);
+    announce_group(bar, ButtonGroup::choices, QStringLiteral("How many to buy"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(scale::px(10));
@@ -197,6 +200,7 @@ QScrollArea* MainScreen::_make_scroll(QWidget* parent) {
     scroll->setFocusPolicy(Qt::NoFocus);  // a tap on the page would give it the focus and scroll it to a child
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the page"));
     auto* content = new QWidget(scroll);
     // The list stands at the top above a stretch that takes the room left: a list aligned to the top would be
     // given its preferred height, not the height its wrapped texts need at the page's width.
@@ -227,6 +231,7 @@ QWidget* MainScreen::_build_page_holder() {
 
 QWidget* MainScreen::_build_tabs() {
     auto* bar = new QWidget(this);
+    announce_group(bar, ButtonGroup::tabs, QStringLiteral("Pages"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(scale::px(8));

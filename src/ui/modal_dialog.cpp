@@ -40,8 +40,9 @@ ModalDialog::ModalDialog(const Palette& palette, QWidget* parent)
     text_ = new QLabel(panel);
     text_->setWordWrap(true);
     text_->setStyleSheet(QString("font-size: %1px;").arg(scale::px(40)));
-    confirm_ = new QPushButton(panel);
-    cancel_ = new QPushButton(panel);
+    // Named from the start: a screen reader finds the answers of a dialog that has not opened yet.
+    confirm_ = new QPushButton(QStringLiteral("OK"), panel);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), panel);
     for (QPushButton* button : {confirm_, cancel_}) button->setMinimumHeight(scale::px(132));
     column->addWidget(text_);
     column->addWidget(confirm_);
