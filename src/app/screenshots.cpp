@@ -23,7 +23,9 @@
 #include "services/record_edit.h"
 #include "ui/business_card.h"
 #include "ui/modal_dialog.h"
+#include "ui/save_file_picker.h"
 #include "ui/scale.h"
+#include "ui/theme_builder.h"
 
 namespace {
 
@@ -166,6 +168,27 @@ void late_game(Shots& shots) {
     shots.take(rig, "28-cores-large-values");
 }
 
+// The game's own file picker over the settings, for an export into a folder that holds two saves already.
+void file_picker(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("picker"));
+    dd::play_mid_game(rig.game());
+    rig.screen().show();
+    rig.open();
+    rig.pass_splash();
+    rig.screen()._open_settings();
+    const fs::path folder = shots.fresh_data("picker-documents");
+    for (const char* name : {"dustmarch-save.txt", "before-the-big-reset.txt"}) {
+        std::FILE* file = std::fopen((folder / name).string().c_str(), "w");
+        if (!file) continue;
+        std::fputs(rig.game().export_text().c_str(), file);
+        std::fclose(file);
+    }
+    auto* picker = new dd::SaveFilePicker(dd::ThemeBuilder::palette(rig.game().config()), &rig.screen());
+    picker->open(true, QDir(QString::fromStdString(folder.string())), "dustmarch-save.txt");
+    rig.frame(0.05);
+    shots.take(rig, "29-export-file-picker");
+}
+
 // A long cycle half run, its time left inside the bar where the fill's edge crosses the text; then Tab moved to
 // a card's buy button, which wears the focus frame.
 void long_cycle_and_focus(Shots& shots) {
@@ -297,10 +320,11 @@ int main(int argc, char** argv) {
     row_pages(shots);
     header_wrap(shots);
     late_game(shots);
+    file_picker(shots);
     long_cycle_and_focus(shots);
     player_tools(shots);
     startup_dialog(shots);
     unplayable_content(shots);
     std::printf("%d screenshots\n", shots.written);
-    return shots.written == 28 ? 0 : 1;
+    return shots.written == 29 ? 0 : 1;
 }

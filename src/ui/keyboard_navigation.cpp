@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "ui/dim_layer.h"
 #include "ui/modal_dialog.h"
 #include "ui/splash_overlay.h"
 
@@ -96,12 +97,13 @@ bool KeyboardNavigation::pass_on_focus() {
     return true;
 }
 
-// The topmost of the splash and the dialog while one shows, else the whole screen.
+// The topmost of the splash and the dim layers (the dialog, the file picker) while one shows, else the whole
+// screen.
 QWidget* KeyboardNavigation::_layer() const {
     QWidget* layer = screen_;
     for (QObject* child : screen_->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        const bool covers = qobject_cast<SplashOverlay*>(child) || qobject_cast<ModalDialog*>(child);
+        const bool covers = qobject_cast<SplashOverlay*>(child) || qobject_cast<DimLayer*>(child);
         if (widget && covers && widget->isVisible()) layer = widget;  // later children are drawn above
     }
     return layer;

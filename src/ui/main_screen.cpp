@@ -11,6 +11,7 @@
 #include "ui/keyboard_navigation.h"
 #include "ui/labels.h"
 #include "ui/modal_dialog.h"
+#include "ui/save_file_picker.h"
 #include "ui/scale.h"
 #include "ui/splash_overlay.h"
 #include "ui/theme_builder.h"
@@ -44,7 +45,8 @@ void MainScreen::start() {
 
     // Touches pass through untouched while the splash or the dialog covers the pages.
     touch_ = new TouchScroller([this] { return _active_scroll(); },
-                               [this] { return _splash || (_modal && _modal->showing()); }, this);
+                               [this] { return _splash || (_modal && _modal->showing()) || SaveFilePicker::showing_on(this); },
+                               this);
     qApp->installEventFilter(touch_);
     new TouchHover(this);
 

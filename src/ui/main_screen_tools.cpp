@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QFile>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -14,6 +13,7 @@
 #include "ui/main_screen.h"
 #include "ui/models/import_preview_model.h"
 #include "ui/models/stats_model.h"
+#include "ui/save_file_picker.h"
 #include "ui/settings_tools.h"
 #include "ui/stats_page.h"
 
@@ -27,11 +27,9 @@ constexpr std::size_t MAX_HISTORY_ROWS = 100;
 
 std::int64_t utc_offset() { return QDateTime::currentDateTime().offsetFromUtc(); }
 
-QString choose_with_dialog(QWidget* parent, bool saving) {
+QString choose_with_dialog(QWidget* parent, const Palette& palette, bool saving) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString filter = "Save text (*.txt);;All files (*)";
-    if (saving) return QFileDialog::getSaveFileName(parent, "Export save", folder + "/dustmarch-save.txt", filter);
-    return QFileDialog::getOpenFileName(parent, "Import save", folder, filter);
+    return SaveFilePicker::choose(palette, parent, saving, folder);
 }
 
 }  // namespace
@@ -75,7 +73,7 @@ void MainScreen::_export_save(bool to_file) {
         _on_notice("The save was copied to the clipboard.", NoticeKind::good);
         return;
     }
-    const QString path = choose_file_ ? choose_file_(true) : choose_with_dialog(this, true);
+    const QString path = choose_file_ ? choose_file_(true) : choose_with_dialog(this, palette_, true);
     if (path.isEmpty()) return;
     QSaveFile file(path);
     const QByteArray bytes = QByteArray::fromStdString(text + "\n");
@@ -88,7 +86,7 @@ void MainScreen::_export_save(bool to_file) {
 void MainScreen::_ask_import(bool from_file) {
     QString text;
     if (from_file) {
-        const QString path = choose_file_ ? choose_file_(false) : choose_with_dialog(this, false);
+        const QString path = choose_file_ ? choose_file_(false) : choose_with_dialog(this, palette_, false);
         if (path.isEmpty()) return;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {

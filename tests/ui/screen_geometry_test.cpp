@@ -142,9 +142,10 @@ TEST_P(Geometry, EveryBarHasOneHeightAndNoCardTextIsSqueezed) {
             ASSERT_NE(card, nullptr);
             auto* bar = card->findChild<CycleBar*>();
             EXPECT_NEAR(units(bar->height()), 52, 1) << run.id;
-            for (QLabel* label : card->findChildren<QLabel*>())
-                if (label->wordWrap())
-                    EXPECT_GE(label->height(), needed_height(label)) << run.id << ": " << label->text().toStdString();
+            for (QLabel* label : card->findChildren<QLabel*>()) {
+                if (!label->wordWrap()) continue;
+                EXPECT_GE(label->height(), needed_height(label)) << run.id << ": " << label->text().toStdString();
+            }
         }
     }
 }
