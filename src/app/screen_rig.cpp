@@ -27,6 +27,12 @@ void ScreenRig::pass_splash() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void ScreenRig::show_past_splash() {
+    screen_->show();
+    open();
+    pass_splash();
+}
+
 void ScreenRig::frame(double delta) {
     clock_.advance(delta);
     stack_->game.frame(delta);

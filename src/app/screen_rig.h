@@ -23,6 +23,8 @@ public:
     void open();
     // Lets the splash's five seconds pass and closes it, as the player would see after start.
     void pass_splash();
+    // Shows the window, starts the screen and lets the splash pass: the screen as a player first meets it.
+    void show_past_splash();
     // One frame of the program: both clocks, the game, then the screen.
     void frame(double delta);
 

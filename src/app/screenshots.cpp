@@ -158,9 +158,7 @@ void header_wrap(Shots& shots) {
 void late_game(Shots& shots) {
     dd::ScreenRig rig(shots.content, shots.fresh_data("late"));
     dd::play_late_game(rig.game());
-    rig.screen().show();
-    rig.open();
-    rig.pass_splash();
+    rig.show_past_splash();
     rig.frame(0.05);
     shots.take(rig, "27-header-million-cores");
     rig.screen()._show_page(dd::MainScreen::PRESTIGE);
@@ -172,9 +170,7 @@ void late_game(Shots& shots) {
 void file_picker(Shots& shots) {
     dd::ScreenRig rig(shots.content, shots.fresh_data("picker"));
     dd::play_mid_game(rig.game());
-    rig.screen().show();
-    rig.open();
-    rig.pass_splash();
+    rig.show_past_splash();
     rig.screen()._open_settings();
     const fs::path folder = shots.fresh_data("picker-documents");
     for (const char* name : {"dustmarch-save.txt", "before-the-big-reset.txt"}) {

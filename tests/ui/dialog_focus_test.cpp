@@ -12,10 +12,7 @@
 namespace dd {
 namespace {
 
-QPointingDevice* touch_device() {
-    static QPointingDevice* device = QTest::createTouchDevice();
-    return device;
-}
+using testing::touch_device;
 
 struct DialogFocus : testing::ScreenFixture {
     DialogFocus() {

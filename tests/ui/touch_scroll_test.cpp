@@ -11,10 +11,7 @@
 namespace dd {
 namespace {
 
-QPointingDevice* touch_device() {
-    static QPointingDevice* device = QTest::createTouchDevice();
-    return device;
-}
+using testing::touch_device;
 
 // The screen shown at scale 1 with fingers on it; positions are in the screen's own coordinates.
 struct TouchScroll : testing::ScreenFixture {
