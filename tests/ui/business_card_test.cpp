@@ -31,7 +31,7 @@ TEST_F(ScreenFixture, TheFlashFadesBackToTheThemesOwnLook) {
     EXPECT_TRUE(card->styleSheet().isEmpty()) << "an untinted card wears the theme's own rules";
 }
 
-// Each step of the flash tints the icon once; the next flash shows the same copies again.
+// Each step of the flash tints the icon once; later flashes show the same copies again.
 TEST_F(ScreenFixture, ASecondFlashTintsNoIconAfresh) {
     BusinessCard* card = screen.card("scrap_yard");
     auto* icon = card->findChild<IconLabel*>();
@@ -45,11 +45,12 @@ TEST_F(ScreenFixture, ASecondFlashTintsNoIconAfresh) {
         ASSERT_FALSE(card->model()->flashing());
     };
     flash();
-    const int first = icon->tint_passes();
-    EXPECT_GT(first, 0);
-    EXPECT_LE(first, 13) << "one pass for each step of the fade at most";
+    EXPECT_GT(icon->tint_passes(), 0);
+    // Which steps a flash shows depends on when its frames fall; over three flashes each step is still drawn
+    // once at most, where tinting every frame afresh would draw some forty.
     flash();
-    EXPECT_EQ(icon->tint_passes(), first);
+    flash();
+    EXPECT_LE(icon->tint_passes(), 13) << "one pass for each step of the fade at most";
 }
 
 // The fill moves by the device pixel, far finer than the style's 9-pixel chunks: each ratio that adds a pixel shows.
