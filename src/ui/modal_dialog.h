@@ -1,7 +1,8 @@
 #pragma once
 #include <QPointer>
-#include <QWidget>
 #include <functional>
+
+#include "ui/dim_layer.h"
 
 #include "ui/models/palette.h"
 
@@ -14,7 +15,7 @@ namespace dd {
 // panel of a text and one or two answers. Opening it again replaces what it shows and what confirming runs.
 // A dialog with a cancel opens with the focus on it, so Enter never confirms by surprise; closing gives the focus
 // back to where it was.
-class ModalDialog final : public QWidget {
+class ModalDialog final : public DimLayer {
     Q_OBJECT
 public:
     using Action = std::function<void()>;
@@ -33,9 +34,7 @@ public:
     QPushButton* cancel_button() const { return cancel_; }
 
 protected:
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void _close();
