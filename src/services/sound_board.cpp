@@ -1,3 +1,4 @@
+// Starting the sound board's channels and voices, playing effects under their cooldowns, and setting the levels.
 #include "services/sound_board.h"
 
 #include <algorithm>

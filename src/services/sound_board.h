@@ -1,3 +1,4 @@
+// SoundBoard: the game's effects on four voices taken in turn, the looping hum, and the SFX and Music levels.
 #pragma once
 #include <array>
 #include <cstdint>
