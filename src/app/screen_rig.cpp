@@ -1,3 +1,4 @@
+// The screen rig's start, splash and frames, and the mid-game run written straight into the save record.
 #include "app/screen_rig.h"
 
 #include <QCoreApplication>

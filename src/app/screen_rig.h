@@ -1,3 +1,4 @@
+// The whole screen on real services with a hand-moved clock and no sound, plus a mid-game run to show on it.
 #pragma once
 #include <filesystem>
 #include <memory>

@@ -1,3 +1,4 @@
+// The answers the game gives: offline reports, notice kinds, and the quotes for buying, hiring, upgrades and prestige.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,3 +1,4 @@
+// GameSim: the one door to the game state, with its signals, its questions and the player's actions.
 #pragma once
 #include <cstdint>
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Writing the game's state, ventures, quotes, previews and offline reports as the driver's JSON.
 #include "tools/answer_json.h"
 
 #include <variant>

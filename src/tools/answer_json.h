@@ -1,3 +1,4 @@
+// The game's records as the headless driver prints them: amounts, offline reports, quotes, ventures, the whole state.
 #pragma once
 #include <optional>
 

@@ -1,3 +1,4 @@
+// Building the venture card and showing what its card model decides each frame, flash and tint included.
 #include "ui/business_card.h"
 
 #include <QHBoxLayout>

@@ -1,3 +1,4 @@
+// Painting the cores chart's bars as shares of the largest, repainted only when they change.
 #include "ui/cores_chart.h"
 
 #include <QFontMetrics>

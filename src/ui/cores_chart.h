@@ -1,3 +1,4 @@
+// CoresChart: the small bar chart of the cores each reset brought.
 #pragma once
 #include <QWidget>
 #include <vector>

@@ -1,3 +1,4 @@
+// Painting the cycle bar's fill and time left, repainting only the strip that moved, and its screen-reader value.
 #include "ui/cycle_bar.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// The icon label's image kept at the size it is shown, and tinted through a per-channel table on each change of tint.
 #include "ui/icon_label.h"
 
 #include <QPixmap>

@@ -1,3 +1,4 @@
+// IconLabel: a square image scaled to fit at the screen's pixel density, tinted once per change.
 #pragma once
 #include <QImage>
 #include <QLabel>

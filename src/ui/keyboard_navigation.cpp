@@ -1,3 +1,4 @@
+// The reachable controls in reading order, and the key events that move the focus, press and cancel.
 #include "ui/keyboard_navigation.h"
 
 #include <QAbstractButton>

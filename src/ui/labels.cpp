@@ -1,3 +1,4 @@
+// Labels and buttons given their unit font size, palette colour and tint.
 #include "ui/labels.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// Making and styling the screen's labels and buttons, and writing a text only when it changed.
 #pragma once
 #include <QLabel>
 #include <QString>

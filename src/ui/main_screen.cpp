@@ -1,3 +1,4 @@
+// Starting the main screen, its frame refresh of header, presets, hint and error, and placing its layers.
 #include "ui/main_screen.h"
 
 #include <QApplication>

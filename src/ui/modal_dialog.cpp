@@ -1,3 +1,4 @@
+// Opening, answering and closing the modal dialog, with the focus given and handed back.
 #include "ui/modal_dialog.h"
 
 #include <QFrame>

@@ -1,3 +1,4 @@
+// ModalDialog: the screen's one dialog, a dim layer with a text and one or two answers.
 #pragma once
 #include <QPointer>
 #include <functional>

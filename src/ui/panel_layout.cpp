@@ -1,3 +1,4 @@
+// Building the shared panel layout on a frame.
 #include "ui/panel_layout.h"
 
 #include <QFrame>

@@ -1,3 +1,4 @@
+// PanelLayout: the icon-beside-texts frame that venture cards and page rows share.
 #pragma once
 
 class QFrame;

@@ -1,3 +1,4 @@
+// Building the settings tools' buttons and showing the chosen notation.
 #include "ui/settings_tools.h"
 
 #include <QGridLayout>

@@ -1,3 +1,4 @@
+// Building the statistics page's grid, history table and chart, and showing the statistics view.
 #include "ui/stats_page.h"
 
 #include <QFrame>

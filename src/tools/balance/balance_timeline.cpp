@@ -1,3 +1,4 @@
+// Recording the balance timeline's events and samples as the game time passes.
 #include "tools/balance/balance_timeline.h"
 
 #include <fmt/format.h>

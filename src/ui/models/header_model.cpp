@@ -1,3 +1,4 @@
+// The header's lines from the game, and the caps font chosen by the length of the caps line.
 #include "ui/models/header_model.h"
 
 #include <algorithm>

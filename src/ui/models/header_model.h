@@ -1,3 +1,4 @@
+// HeaderModel and HeaderView: the header's caps, rate and cores lines and the caps font size.
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// Listing a rows page's entries, finding a row by id, and the cores page's summary.
 #include "ui/models/page_model.h"
 
 #include <fmt/format.h>

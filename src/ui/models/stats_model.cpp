@@ -1,3 +1,4 @@
+// The play times, totals and reset history of the statistics page, and the dates written in them.
 #include "ui/models/stats_model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// StatsView: the statistics page's lines and reset history, and the texts made of them.
 #pragma once
 #include <cstddef>
 #include <cstdint>
