@@ -180,8 +180,8 @@ void long_cycle_and_focus(Shots& shots) {
     shots.take(rig, "19-card-button-focused");
 }
 
-// The player's tools: the settings controls, each notation on the mid-game ventures page, the import preview
-// and the statistics with a history of resets.
+// The player's tools: the settings controls, each notation on the mid-game ventures page, the import preview,
+// the statistics with a history of resets, and the achievements that history reached.
 void player_tools(Shots& shots) {
     dd::ScreenRig rig(shots.content, shots.fresh_data("tools"));
     dd::GameSim& game = rig.game();
@@ -225,6 +225,11 @@ void player_tools(Shots& shots) {
     shots.take(rig, "24-statistics");
     scroll_to(rig, dd::MainScreen::STATS, "RESET HISTORY");
     shots.take(rig, "25-statistics-history");
+    rig.screen()._open_achievements();
+    rig.frame(0.05);
+    shots.take(rig, "27-achievements");
+    scroll_to(rig, dd::MainScreen::ACHIEVEMENTS, "REACHED");
+    shots.take(rig, "28-achievements-reached");
 
     QGuiApplication::clipboard()->setText(QString::fromStdString(game.export_text()));
     dd::ScreenRig other(shots.content, shots.fresh_data("tools-import"));
@@ -287,5 +292,5 @@ int main(int argc, char** argv) {
     startup_dialog(shots);
     unplayable_content(shots);
     std::printf("%d screenshots\n", shots.written);
-    return shots.written == 26 ? 0 : 1;
+    return shots.written == 28 ? 0 : 1;
 }

@@ -85,6 +85,10 @@ void MainScreen::_refresh_header() {
     _set_text(caps_, view.caps);
     _set_text(rate_, view.rate);
     _set_text(cores_, view.cores);
+    const std::int64_t fresh = game_.new_achievements();
+    set_text(news_, fresh > 0 ? QString("%1 NEW").arg(fresh) : QString());
+    set_accessible_name(news_, fresh > 0 ? QString("%1 new achievements").arg(fresh) : QString());
+    if (news_->isHidden() == (fresh > 0)) news_->setVisible(fresh > 0);
 }
 
 void MainScreen::_refresh_presets() {

@@ -50,6 +50,7 @@ public:
     static constexpr int PRESTIGE = 3;
     static constexpr int SETTINGS = 4;
     static constexpr int STATS = 5;  // reached from the settings page
+    static constexpr int ACHIEVEMENTS = 6;  // reached from the settings page
     static constexpr Tint SELECTED_PRESET_TINT{1.0, 0.96, 0.7};
     static constexpr Tint OTHER_PRESET_TINT{0.68, 0.78, 0.92};
     static constexpr Tint OTHER_TAB_TINT{0.62, 0.74, 0.92};
@@ -87,6 +88,8 @@ public:
     // Page switching and refreshes.
     void _show_page(int page);
     void _open_settings();
+    // The achievements page, as if reached through the settings.
+    void _open_achievements();
     // Back from the settings, to the page they were opened from.
     void _leave_settings();
     void _refresh_all();
@@ -151,6 +154,7 @@ private:
     QLabel* caps_ = nullptr;
     QLabel* rate_ = nullptr;
     QLabel* cores_ = nullptr;
+    QPushButton* news_ = nullptr;  // how many achievements are new; opens their page
     int caps_font_shown_ = 0;
     QWidget* hint_ = nullptr;
     QLabel* hint_label_ = nullptr;

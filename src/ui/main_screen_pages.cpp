@@ -82,6 +82,11 @@ void MainScreen::_open_settings() {
     _show_page(SETTINGS);
 }
 
+void MainScreen::_open_achievements() {
+    _open_settings();
+    _show_page(ACHIEVEMENTS);
+}
+
 void MainScreen::_leave_settings() { _show_page(page_before_settings_); }
 
 }  // namespace dd

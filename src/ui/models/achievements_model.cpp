@@ -27,7 +27,15 @@ std::string venture_name(const GameSim& game, const std::string& venture_id) {
     return venture != nullptr ? venture->name : venture_id;
 }
 
-std::string count_text(const GameSim& game, const BigNum& value) { return stats_model::one_line(game.display_text(value)); }
+// Counts read as counts ("1,000 Scrap Yards") while they are short enough; beyond, in the player's notation.
+std::string count_text(const GameSim& game, const BigNum& value) {
+    constexpr double GROUPED_BELOW = 1e9;
+    const double number = value.to_float();
+    if (!(number < GROUPED_BELOW)) return stats_model::one_line(game.display_text(value));
+    std::string digits = std::to_string(static_cast<std::int64_t>(std::floor(number)));
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
 
 // What a measure counts, after "X of Y".
 std::string unit_text(const GameSim& game, const AchievementCondition& condition) {
