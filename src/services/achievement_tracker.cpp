@@ -22,12 +22,13 @@ std::vector<const AchievementRecord*> AchievementTracker::take_met(AchievementWa
                                                                    const ConfigDatabase& config,
                                                                    std::optional<std::size_t> venture) {
     std::vector<const AchievementRecord*> met;
-    _take_met_in(watch_slot(watch), state, config, met);
+    // A venture's own copies come before every venture's, which a copy can complete only with them.
     if (watch == AchievementWatch::copies) {
         for (std::size_t slot = ACHIEVEMENT_WATCH_COUNT; slot < pending_.size(); ++slot) {
             if (!venture || slot == ACHIEVEMENT_WATCH_COUNT + *venture) _take_met_in(slot, state, config, met);
         }
     }
+    _take_met_in(watch_slot(watch), state, config, met);
     return met;
 }
 
