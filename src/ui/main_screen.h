@@ -23,6 +23,7 @@ class QVBoxLayout;
 
 namespace dd {
 
+class AchievementsPage;
 class ActionRow;
 class BusinessCard;
 class Clock;
@@ -75,6 +76,7 @@ public:
     QLabel* prestige_summary() const;
     SettingsTools* settings_tools() const;
     StatsPage* stats_page() const;
+    AchievementsPage* achievements_page() const;
     // Where an export is written or an import read: a path, or empty when the player chose none. By default a
     // file dialog opens in the player's documents folder; tests give a path.
     using FileChooser = std::function<QString(bool saving)>;

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "ui/achievements_page.h"
 #include "ui/cores_page.h"
 #include "ui/labels.h"
 #include "ui/main_screen.h"
@@ -44,6 +45,8 @@ SettingsTools* MainScreen::settings_tools() const {
 }
 
 StatsPage* MainScreen::stats_page() const { return _page_as<StatsPage>(STATS); }
+
+AchievementsPage* MainScreen::achievements_page() const { return _page_as<AchievementsPage>(ACHIEVEMENTS); }
 
 QScrollArea* MainScreen::_active_scroll() const {
     return static_cast<std::size_t>(page_) < scrolls_.size() ? scrolls_[static_cast<std::size_t>(page_)] : nullptr;
