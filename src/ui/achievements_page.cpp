@@ -2,10 +2,10 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "services/game_sim.h"
+#include "ui/back_button.h"
 #include "ui/content_image.h"
 #include "ui/cycle_bar.h"
 #include "ui/icon_label.h"
@@ -63,13 +63,7 @@ void AchievementsPage::build(QVBoxLayout* list) {
     column->addWidget(none_reached_);
     reached_list_ = make_list(column, box_);
 
-    auto* back = new QPushButton("Back", box_);
-    back->setObjectName("achievements_back");
-    back->setMinimumHeight(scale::px(132));
-    back->setFocusPolicy(Qt::TabFocus);
-    MainScreen& screen = context_.screen;
-    QObject::connect(back, &QPushButton::clicked, &screen, [&screen] { screen._show_page(MainScreen::SETTINGS); });
-    column->addWidget(back);
+    column->addWidget(make_back_to_settings(box_, "achievements_back", context_.screen));
     list->addWidget(box_);
 }
 
