@@ -81,6 +81,15 @@ void AchievementsPage::refresh() {
     set_shown(none_reached_, view.reached.empty());
     _show_rows(next_, next_list_, view.next);
     _show_rows(reached_, reached_list_, view.reached);
+    held_shown_ = context_.game.state().achievements.size();
+}
+
+void AchievementsPage::frame() {
+    if (context_.game.state().achievements.size() != held_shown_) {
+        refresh();
+        return;
+    }
+    _show_rows(next_, next_list_, achievements_model::next_rows(context_.game, utc_offset()));
 }
 
 void AchievementsPage::_show_rows(std::vector<Row>& rows, QVBoxLayout* list, const std::vector<AchievementRow>& shown) {

@@ -27,6 +27,8 @@ public:
     Reach reach() const override { return Reach::settings; }
     void build(QVBoxLayout* list) override;
     void refresh() override;
+    // Only the next rungs move with time; the whole page is shown again when one is reached.
+    void frame() override;
 
     // The screen-reader names of the rows that show now, in reading order.
     QStringList shown_names() const;
@@ -55,6 +57,7 @@ private:
     QVBoxLayout* reached_list_ = nullptr;
     std::vector<Row> next_;
     std::vector<Row> reached_;
+    std::size_t held_shown_ = 0;  // achievements held when the page was last shown whole
 };
 
 }  // namespace dd

@@ -85,6 +85,12 @@ TEST_F(AchievementsScreen, EveryRowIsReadAsTheModelWritesIt) {
     EXPECT_TRUE(page().shown_names().contains(
         QString::fromStdString(achievements_model::achievements_page(game, 0).reached.front().accessible_name)));
     EXPECT_EQ(game.new_achievements(), 0);
+
+    // Progress moves on the next rungs frame by frame.
+    edit_as_record(game, [](SaveRecord& r) { venture_entry(r, "scrap_yard").owned = BigNum::from_int(500); });
+    rig.frame(0.05);
+    EXPECT_DOUBLE_EQ(bar->ratio(), 0.5);
+    EXPECT_EQ(reader_name(bar), "500 of 1,000 Scrap Yards");
 }
 
 }  // namespace

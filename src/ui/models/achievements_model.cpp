@@ -123,24 +123,29 @@ AchievementRow achievement_row(const GameSim& game, const AchievementRecord& ach
     return row;
 }
 
-AchievementsView achievements_page(const GameSim& game, std::int64_t utc_offset_seconds) {
-    const ConfigDatabase& config = game.config();
-    const GameState& state = game.state();
-    AchievementsView view;
-    std::vector<const AchievementRecord*> reached;
+std::vector<AchievementRow> next_rows(const GameSim& game, std::int64_t utc_offset_seconds) {
+    std::vector<AchievementRow> rows;
     std::vector<const AchievementRecord*> ladders_shown;
-    for (const AchievementRecord& achievement : config.achievements) {
-        if (state.achievements.contains(achievement.id)) {
-            reached.push_back(&achievement);
-            continue;
-        }
+    for (const AchievementRecord& achievement : game.config().achievements) {
+        if (game.state().achievements.contains(achievement.id)) continue;
         const bool shown = std::any_of(ladders_shown.begin(), ladders_shown.end(), [&](const AchievementRecord* other) {
             return same_ladder(other->condition, achievement.condition);
         });
         if (shown) continue;
         ladders_shown.push_back(&achievement);
-        view.next.push_back(achievement_row(game, achievement, utc_offset_seconds));
+        rows.push_back(achievement_row(game, achievement, utc_offset_seconds));
     }
+    return rows;
+}
+
+AchievementsView achievements_page(const GameSim& game, std::int64_t utc_offset_seconds) {
+    const ConfigDatabase& config = game.config();
+    const GameState& state = game.state();
+    AchievementsView view;
+    view.next = next_rows(game, utc_offset_seconds);
+    std::vector<const AchievementRecord*> reached;
+    for (const AchievementRecord& achievement : config.achievements)
+        if (state.achievements.contains(achievement.id)) reached.push_back(&achievement);
     std::stable_sort(reached.begin(), reached.end(), [&](const AchievementRecord* a, const AchievementRecord* b) {
         return state.achievements.get(a->id) > state.achievements.get(b->id);
     });

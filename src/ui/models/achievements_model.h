@@ -39,6 +39,8 @@ inline constexpr const char* NONE_REACHED = "Nothing reached yet.";
 inline constexpr const char* ALL_REACHED = "Every achievement is reached.";
 
 AchievementsView achievements_page(const GameSim& game, std::int64_t utc_offset_seconds);
+// The next rung of each ladder alone: all that time can move between two achievements reached.
+std::vector<AchievementRow> next_rows(const GameSim& game, std::int64_t utc_offset_seconds);
 AchievementRow achievement_row(const GameSim& game, const AchievementRecord& achievement,
                                std::int64_t utc_offset_seconds);
 // "412 of 1,000 Scrap Yards", "3 h of 1 d played".
