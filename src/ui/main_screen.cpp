@@ -87,7 +87,8 @@ void MainScreen::_refresh_header() {
     _set_text(cores_, view.cores);
     const std::int64_t fresh = game_.new_achievements();
     set_text(news_, fresh > 0 ? QString("%1 NEW").arg(fresh) : QString());
-    set_accessible_name(news_, fresh > 0 ? QString("%1 new achievements").arg(fresh) : QString());
+    set_accessible_name(news_, fresh > 0 ? QString(fresh == 1 ? "%1 new achievement" : "%1 new achievements").arg(fresh)
+                                         : QString());
     if (news_->isHidden() == (fresh > 0)) news_->setVisible(fresh > 0);
 }
 

@@ -38,7 +38,7 @@ TEST_F(AchievementsScreen, TheHeaderCountsNewOnesUntilThePageIsSeen) {
     EXPECT_EQ(screen.toast()->text(), "Achievement reached: First Yard.");
     EXPECT_FALSE(news->isHidden());
     EXPECT_EQ(news->text(), "1 NEW");
-    EXPECT_EQ(reader_name(news), "1 new achievements");
+    EXPECT_EQ(reader_name(news), "1 new achievement");
     EXPECT_GE(news->height(), scale::px(120));
 
     press("achievements_news");

@@ -41,8 +41,10 @@ std::string count_text(const GameSim& game, const BigNum& value) {
 std::string unit_text(const GameSim& game, const AchievementCondition& condition) {
     const ThemeRecord& theme = game.config().theme;
     switch (condition.measure) {
-        case AchievementMeasure::venture_owned:
-            return plural(venture_name(game, condition.venture_id));
+        case AchievementMeasure::venture_owned: {
+            std::string name = venture_name(game, condition.venture_id);
+            return condition.amount.matches_int(1) ? name : plural(std::move(name));
+        }
         case AchievementMeasure::every_venture_owned:
             return "of every venture";
         case AchievementMeasure::caps_run:

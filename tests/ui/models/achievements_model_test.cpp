@@ -77,7 +77,7 @@ TEST_F(AchievementsModelTest, ReachedOnesShowTheirDateNewestFirst) {
 TEST_F(AchievementsModelTest, ANewGameHasReachedNothing) {
     const AchievementsView view = achievements_model::achievements_page(game, 0);
     EXPECT_TRUE(view.reached.empty());
-    EXPECT_EQ(view.next.front().status, "0 of 1 Scrap Yards");
+    EXPECT_EQ(view.next.front().status, "0 of 1 Scrap Yard");
     EXPECT_DOUBLE_EQ(view.next.front().fraction, 0.0);
     EXPECT_THAT(achievements_model::page_texts(view), ::testing::Contains(achievements_model::NONE_REACHED));
 }
