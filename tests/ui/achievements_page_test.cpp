@@ -67,7 +67,7 @@ TEST_F(AchievementsScreen, EveryRowIsReadAsTheModelWritesIt) {
     QList<QWidget*> rows;
     for (QWidget* row : screen.findChildren<QWidget*>("achievement_row"))
         if (!row->isHidden()) rows << row;
-    ASSERT_EQ(rows.size(), 5);
+    ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(reader_name(rows.front()).toStdString(), view.next.front().accessible_name);
     CycleBar* bar = rows.front()->findChild<CycleBar*>();
     ASSERT_NE(bar, nullptr);
@@ -81,7 +81,7 @@ TEST_F(AchievementsScreen, EveryRowIsReadAsTheModelWritesIt) {
     // Reaching one while the page shows moves it to the reached list at once.
     edit_as_record(game, [](SaveRecord& r) { venture_entry(r, "caravan").owned = BigNum::from_int(10); });
     rig.frame(0.05);
-    EXPECT_EQ(page().shown_names().size(), 5);
+    EXPECT_EQ(page().shown_names().size(), 6);
     EXPECT_TRUE(page().shown_names().contains(
         QString::fromStdString(achievements_model::achievements_page(game, 0).reached.front().accessible_name)));
     EXPECT_EQ(game.new_achievements(), 0);

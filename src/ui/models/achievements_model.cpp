@@ -32,7 +32,8 @@ std::string count_text(const GameSim& game, const BigNum& value) {
     constexpr double GROUPED_BELOW = 1e9;
     const double number = value.to_float();
     if (!(number < GROUPED_BELOW)) return stats_model::one_line(game.display_text(value));
-    std::string digits = std::to_string(static_cast<std::int64_t>(std::floor(number)));
+    // A whole number held as mantissa and exponent may come back a hair below itself (50 as 49.999...).
+    std::string digits = std::to_string(static_cast<std::int64_t>(std::floor(number * (1.0 + 1e-12))));
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
     return digits;
 }

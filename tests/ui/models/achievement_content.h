@@ -1,6 +1,6 @@
 #pragma once
 // The screen's fixture content with achievements: two ladders of Scrap Yards, one of Caravans, caps in all and
-// play time, in a folder of the test's own.
+// play time and resets, in a folder of the test's own.
 #include <filesystem>
 #include <fstream>
 
@@ -20,7 +20,8 @@ inline constexpr const char* FIXTURE_ACHIEVEMENTS = R"([
   {"id": "caps_1e12", "name": "A Trillion Caps", "description": "Earn a trillion caps.",
    "condition": {"type": "caps_all", "amount": 1e12}, "reward": {"type": "speed", "multiplier": 1.01}},
   {"id": "day", "name": "One Full Day", "description": "Play for a day.",
-   "condition": {"type": "play_time", "amount": 86400}}
+   "condition": {"type": "play_time", "amount": 86400}},
+  {"id": "resets_50", "name": "Fifty Dawns", "condition": {"type": "resets", "amount": 50}}
 ])";
 
 struct AchievementContent {

@@ -28,6 +28,7 @@ struct AchievementsModelTest : ::testing::Test {
             venture_entry(r, "caravan").owned = BigNum::from_int(3);
             r.lifetime_all = BigNum::from_float(4.2e10);
             r.play_time.played_seconds = 5400;
+            r.prestige_count = 3;
         });
     }
     std::vector<std::string> ids(const std::vector<AchievementRow>& rows) {
@@ -40,9 +41,9 @@ struct AchievementsModelTest : ::testing::Test {
 TEST_F(AchievementsModelTest, TheNextRungOfEachLadderSaysWhatIsLeft) {
     play_a_while();
     const AchievementsView view = achievements_model::achievements_page(game, 0);
-    EXPECT_EQ(view.summary, "1 of 6 reached");
+    EXPECT_EQ(view.summary, "1 of 7 reached");
     // Yard Duke waits behind Yard Baron on the same ladder.
-    EXPECT_THAT(ids(view.next), ElementsAre("yard_1000", "caravan_10", "caps_1e12", "day"));
+    EXPECT_THAT(ids(view.next), ElementsAre("yard_1000", "caravan_10", "caps_1e12", "day", "resets_50"));
     const AchievementRow& baron = view.next[0];
     EXPECT_EQ(baron.status, "412 of 1,000 Scrap Yards");
     EXPECT_DOUBLE_EQ(baron.fraction, 0.412);
@@ -54,6 +55,7 @@ TEST_F(AchievementsModelTest, TheNextRungOfEachLadderSaysWhatIsLeft) {
     EXPECT_EQ(view.next[2].status, "42.000 Billion of 1.000 Trillion Caps earned in all");
     EXPECT_EQ(view.next[2].reward, "Reward: every venture's speed +1%");
     EXPECT_EQ(view.next[3].status, "1.5h of 24.0h played");
+    EXPECT_EQ(view.next[4].status, "3 of 50 resets");  // fifty, though held as a mantissa and an exponent
 }
 
 TEST_F(AchievementsModelTest, ReachedOnesShowTheirDateNewestFirst) {
@@ -69,8 +71,9 @@ TEST_F(AchievementsModelTest, ReachedOnesShowTheirDateNewestFirst) {
     EXPECT_EQ(yard.accessible_name, "First Yard. Own a Scrap Yard. Reached 2027-01-15 08:00.");
 
     EXPECT_THAT(achievements_model::page_texts(view),
-                ElementsAre("ACHIEVEMENTS", "2 of 6 reached", "NEXT", view.next[0].accessible_name,
-                            view.next[1].accessible_name, view.next[2].accessible_name, "REACHED",
+                ElementsAre("ACHIEVEMENTS", "2 of 7 reached", "NEXT", view.next[0].accessible_name,
+                            view.next[1].accessible_name, view.next[2].accessible_name, view.next[3].accessible_name,
+                            "REACHED",
                             view.reached[0].accessible_name, view.reached[1].accessible_name));
 }
 
