@@ -185,7 +185,7 @@ TEST_F(ShippedContent, EconomyAndThemeKeepTheirPromises) {
 }
 
 // Something to reach from the first purchase to the eighth week: every kind of condition, ladders that climb, and
-// rewards small enough to tune; none of the first hour's achievements moves the first run's figures.
+// rewards small enough to tune; what the first run reaches gives no reward, so the first run keeps its figures.
 TEST_F(ShippedContent, AchievementsLadderOverTheWholeGameWithSmallRewards) {
     ASSERT_GE(config->achievements.size(), 100u);
     std::set<AchievementMeasure> measures;
