@@ -1,3 +1,4 @@
+// How far the game state has come on each kind of achievement condition.
 #include "services/achievement_measure.h"
 
 #include <algorithm>

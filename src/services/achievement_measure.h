@@ -1,3 +1,4 @@
+// achievement_measure: what a condition counts on the game state, and whether it is met.
 #pragma once
 #include "core/big_num.h"
 #include "services/achievement_records.h"

@@ -1,6 +1,6 @@
-#pragma once
 // Achievements as the catalogue reads them from data/achievements.json: what each one measures, how far it must
 // get, and the small lasting bonus it gives.
+#pragma once
 #include <cstddef>
 #include <string>
 

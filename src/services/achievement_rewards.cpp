@@ -1,3 +1,4 @@
+// The reached achievements' rewards multiplied into the upgrades' products.
 #include "services/achievement_rewards.h"
 
 namespace dd {

@@ -1,3 +1,4 @@
+// join_achievement_rewards: the lasting bonuses of reached achievements, joined to the upgrade effects.
 #pragma once
 #include <cstdint>
 

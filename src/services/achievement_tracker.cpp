@@ -1,3 +1,4 @@
+// The pending achievements by slot, and taking those a change has met.
 #include "services/achievement_tracker.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// AchievementTracker: the achievements not yet reached, indexed by what each watches.
 #pragma once
 #include <cstddef>
 #include <optional>

@@ -1,3 +1,4 @@
+// The achievements page: its headings, the rows made as the lists grow, and Back to the settings.
 #include "ui/achievements_page.h"
 
 #include <QFrame>

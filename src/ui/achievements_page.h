@@ -1,3 +1,4 @@
+// AchievementsPage: the next rung of every ladder and the achievements reached, from the settings.
 #pragma once
 #include <QStringList>
 #include <string>

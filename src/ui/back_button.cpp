@@ -1,3 +1,4 @@
+// The Back button of the pages reached from the settings.
 #include "ui/back_button.h"
 
 #include <QPushButton>

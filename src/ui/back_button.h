@@ -1,3 +1,4 @@
+// make_back_to_settings: the Back button of the pages reached from the settings.
 #pragma once
 #include <QString>
 

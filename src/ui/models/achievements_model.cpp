@@ -1,3 +1,4 @@
+// The achievements page's texts: progress, rewards, dates and the names a screen reader reads.
 #include "ui/models/achievements_model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// What the achievements page shows: a row per achievement, the next rungs and the reached ones.
 #pragma once
 #include <cstdint>
 #include <string>

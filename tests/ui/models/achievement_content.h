@@ -1,6 +1,6 @@
-#pragma once
 // The screen's fixture content with achievements: two ladders of Scrap Yards, one of Caravans, caps in all and
 // play time and resets, in a folder of the test's own.
+#pragma once
 #include <filesystem>
 #include <fstream>
 

@@ -1,3 +1,4 @@
+// The achievements page model on fixture content: what is left, rewards, dates newest first, whole counts.
 #include "ui/models/achievements_model.h"
 
 #include <gmock/gmock.h>
