@@ -180,8 +180,8 @@ void long_cycle_and_focus(Shots& shots) {
     shots.take(rig, "19-card-button-focused");
 }
 
-// The player's tools: the settings controls, each notation on the mid-game ventures page, the import preview,
-// the statistics with a history of resets, and the achievements that history reached.
+// The player's tools: the settings controls, each notation on the mid-game ventures page, the import preview
+// and the statistics with a history of resets.
 void player_tools(Shots& shots) {
     dd::ScreenRig rig(shots.content, shots.fresh_data("tools"));
     dd::GameSim& game = rig.game();
@@ -225,11 +225,6 @@ void player_tools(Shots& shots) {
     shots.take(rig, "24-statistics");
     scroll_to(rig, dd::MainScreen::STATS, "RESET HISTORY");
     shots.take(rig, "25-statistics-history");
-    rig.screen()._open_achievements();
-    rig.frame(0.05);
-    shots.take(rig, "27-achievements");
-    scroll_to(rig, dd::MainScreen::ACHIEVEMENTS, "REACHED");
-    shots.take(rig, "28-achievements-reached");
 
     QGuiApplication::clipboard()->setText(QString::fromStdString(game.export_text()));
     dd::ScreenRig other(shots.content, shots.fresh_data("tools-import"));
@@ -267,6 +262,25 @@ void unplayable_content(Shots& shots) {
     shots.take(rig, "12-data-error-screen");
 }
 
+// The mid game, with the count of new achievements beside the gear, then their page: the next rungs with their
+// bars, and those reached, with their dates.
+void achievement_pages(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("achievements"));
+    dd::play_mid_game(rig.game());
+    dd::edit_as_record(rig.game(), [](dd::SaveRecord& record) {
+        record.play_time.played_seconds = 2.5 * 86400;
+        record.lifetime_all = dd::BigNum::from_float(8.8e14);
+    });
+    rig.screen().show();
+    rig.open();
+    rig.pass_splash();
+    rig.screen()._open_achievements();
+    rig.frame(0.05);
+    shots.take(rig, "30-achievements");
+    scroll_to(rig, dd::MainScreen::ACHIEVEMENTS, "REACHED");
+    shots.take(rig, "31-achievements-reached");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -291,6 +305,7 @@ int main(int argc, char** argv) {
     player_tools(shots);
     startup_dialog(shots);
     unplayable_content(shots);
+    achievement_pages(shots);
     std::printf("%d screenshots\n", shots.written);
     return shots.written == 28 ? 0 : 1;
 }

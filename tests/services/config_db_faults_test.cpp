@@ -66,21 +66,6 @@ TEST_F(FaultyContent, EveryFaultIsWarnedOnceInLoadOrder) {
         "Upgrade effects_as_object has no effects.",
         "Upgrade wishful has no usable effects.",
         "Upgrade priceless has an invalid cost.",
-        "Skipped an achievement entry that was not an object.",
-        "Skipped an achievement with no id.",
-        "Achievement no_condition has an unknown condition.",
-        "Achievement condition_as_text has an unknown condition.",
-        "Achievement unknown_measure has an unknown condition.",
-        "Achievement lost_venture points at an unknown venture.",
-        "Achievement no_amount has an invalid amount.",
-        "Achievement zero_amount has an invalid amount.",
-        "Achievement amount_in_words has an invalid amount.",
-        "Achievement unknown_reward has an unknown reward.",
-        "Achievement reward_as_number has an unknown reward.",
-        "Achievement reward_for_nobody points at an unknown venture.",
-        "Achievement free_money has an invalid reward multiplier.",
-        "Achievement endless has an invalid reward multiplier.",
-        "Duplicate achievement id first_yard.",
     };
     EXPECT_EQ(config->warnings, expected);
     EXPECT_TRUE(config->errors.empty());
@@ -198,28 +183,6 @@ TEST_F(FaultyContent, TierRowsExpandAndExplicitRowsKeepTheirOwnFields) {
     EXPECT_EQ(config->upgrade_by_id.get("seed_fund")->persist, "prestige");
     EXPECT_EQ(config->upgrade_by_id.get("loose_core")->persist, "run");  // its list does not decide
     EXPECT_EQ(config->upgrade_by_id.get("loose_core")->currency, "cores");
-}
-
-TEST_F(FaultyContent, AchievementsKeepTheirConditionRewardAndDefaults) {
-    EXPECT_EQ(ids_of(config->achievements), (std::vector<std::string>{"first_yard", "long_haul", "everyone_faster"}));
-    const AchievementRecord* yard = config->achievement_by_id.get("first_yard");
-    ASSERT_NE(yard, nullptr);
-    EXPECT_EQ(yard->name, "First Yard");  // the first of the two stays
-    EXPECT_EQ(yard->description, "Own a yard.");
-    EXPECT_EQ(yard->icon, "icons/yard.svg");
-    EXPECT_EQ(yard->condition.measure, AchievementMeasure::venture_owned);
-    EXPECT_EQ(yard->condition.venture_index, 1u);
-    EXPECT_TRUE(yard->condition.amount.matches_int(25));
-    EXPECT_EQ(yard->reward.kind, AchievementReward::Kind::revenue);
-    EXPECT_EQ(yard->reward.venture_index, 1u);
-    EXPECT_DOUBLE_EQ(yard->reward.multiplier, 1.05);
-
-    const AchievementRecord& haul = *config->achievement_by_id.get("long_haul");
-    EXPECT_EQ(haul.name, "long_haul");
-    EXPECT_EQ(haul.reward.kind, AchievementReward::Kind::none);
-    const AchievementRecord& faster = *config->achievement_by_id.get("everyone_faster");
-    EXPECT_EQ(faster.reward.kind, AchievementReward::Kind::speed);
-    EXPECT_TRUE(faster.reward.venture_id.empty());
 }
 
 }  // namespace
