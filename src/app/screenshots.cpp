@@ -26,7 +26,9 @@
 #include "services/record_edit.h"
 #include "ui/business_card.h"
 #include "ui/modal_dialog.h"
+#include "ui/save_file_picker.h"
 #include "ui/scale.h"
+#include "ui/theme_builder.h"
 
 namespace {
 
@@ -155,6 +157,37 @@ void header_wrap(Shots& shots) {
     }
 }
 
+// Far into the game: a million cores in the header, and the cores page with amounts past the named scales.
+void late_game(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("late"));
+    dd::play_late_game(rig.game());
+    rig.show_past_splash();
+    rig.frame(0.05);
+    shots.take(rig, "27-header-million-cores");
+    rig.screen()._show_page(dd::MainScreen::PRESTIGE);
+    rig.frame(0.05);
+    shots.take(rig, "28-cores-large-values");
+}
+
+// The game's own file picker over the settings, for an export into a folder that holds two saves already.
+void file_picker(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("picker"));
+    dd::play_mid_game(rig.game());
+    rig.show_past_splash();
+    rig.screen()._open_settings();
+    const fs::path folder = shots.fresh_data("picker-documents");
+    for (const char* name : {"dustmarch-save.txt", "before-the-big-reset.txt"}) {
+        std::FILE* file = std::fopen((folder / name).string().c_str(), "w");
+        if (!file) continue;
+        std::fputs(rig.game().export_text().c_str(), file);
+        std::fclose(file);
+    }
+    auto* picker = new dd::SaveFilePicker(dd::ThemeBuilder::palette(rig.game().config()), &rig.screen());
+    picker->open(true, QDir(QString::fromStdString(folder.string())), "dustmarch-save.txt");
+    rig.frame(0.05);
+    shots.take(rig, "29-export-file-picker");
+}
+
 // A long cycle half run, its time left inside the bar where the fill's edge crosses the text; then Tab moved to
 // a card's buy button, which wears the focus frame.
 void long_cycle_and_focus(Shots& shots) {
@@ -237,6 +270,25 @@ void player_tools(Shots& shots) {
     other.screen()._open_settings();
     other.screen()._ask_import(false);
     shots.take(other, "26-import-preview");
+}
+
+// The mid game, with the count of new achievements beside the gear, then their page: the next rungs with their
+// bars, and those reached, with their dates.
+void achievement_pages(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("achievements"));
+    dd::play_mid_game(rig.game());
+    dd::edit_as_record(rig.game(), [](dd::SaveRecord& record) {
+        record.play_time.played_seconds = 2.5 * 86400;
+        record.lifetime_all = dd::BigNum::from_float(8.8e14);
+    });
+    rig.screen().show();
+    rig.open();
+    rig.pass_splash();
+    rig.screen()._open_achievements();
+    rig.frame(0.05);
+    shots.take(rig, "30-achievements");
+    scroll_to(rig, dd::MainScreen::ACHIEVEMENTS, "REACHED");
+    shots.take(rig, "31-achievements-reached");
 }
 
 void startup_dialog(Shots& shots) {
@@ -331,10 +383,13 @@ int main(int argc, char** argv) {
     mid_game(shots);
     row_pages(shots);
     header_wrap(shots);
+    late_game(shots);
+    file_picker(shots);
     long_cycle_and_focus(shots);
     player_tools(shots);
+    achievement_pages(shots);
     startup_dialog(shots);
     unplayable_content(shots);
     std::printf("%d screenshots\n", shots.written);
-    return shots.written == 26 ? 0 : 1;
+    return shots.written == 31 ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+// Readers of single values of a save file that never fail, and writers of its pieces.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -29,5 +30,6 @@ Json business_extra(const SaveBusinessExtra& extra);
 Json history_entry(const SaveHistoryEntry& entry);
 Json settings(const Ledger& ledger);
 Json stats(const SaveStats& stats);
+Json achievements(const OrderedMap<std::int64_t>& reached);
 
 }  // namespace dd::save_json

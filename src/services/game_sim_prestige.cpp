@@ -9,9 +9,9 @@
 
 namespace dd {
 
-PrestigeQuote GameSim::quote_prestige() const {
+PrestigePreview GameSim::prestige_preview() const {
     const EconomySettings& economy = config_.economy;
-    PrestigeQuote quote;
+    PrestigePreview quote;
     quote.gain = _raw_prestige_gain();
     if (quote.gain.gte(BigNum::from_float(economy.min_prestige_gain))) quote.refusal = Refusal::none;
     quote.current_factor = core_factor();
@@ -27,7 +27,7 @@ BigNum GameSim::_raw_prestige_gain() const {
 }
 
 bool GameSim::commit_prestige() {
-    const PrestigeQuote quote = quote_prestige();
+    const PrestigePreview quote = prestige_preview();
     if (!quote.can()) return _refuse(quote.refusal);
 
     // Cores are never granted without the cleared run on disk: keep the whole state to put back.
@@ -53,6 +53,10 @@ bool GameSim::commit_prestige() {
     }
     _play("prestige", 0.0);
     _notify(fmt::sprintf("Reset complete. %s gained.", format_cores(gain)), NoticeKind::good);
+    // Reached after the reset is safely written, so a rollback never has to take one back.
+    const bool reset_reached = _reach(AchievementWatch::resets);
+    const bool cores_reached = _reach(AchievementWatch::cores);
+    if (reset_reached || cores_reached) save_now();
     state_changed.emit();
     caps_changed.emit();
     return true;

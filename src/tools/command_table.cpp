@@ -1,3 +1,4 @@
+// Checking a command's arguments against their kinds before it runs, and building the table from its groups.
 #include "tools/command_table.h"
 
 #include <algorithm>
@@ -107,6 +108,7 @@ CommandTable build_table() {
     add_query_commands(table);
     add_screen_commands(table);
     add_player_tool_commands(table);
+    add_achievement_commands(table);
     return table;
 }
 

@@ -1,3 +1,4 @@
+// The driver's command table: each command's arguments with their kinds, its handler, and the groups that fill it.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -66,6 +67,7 @@ void add_action_commands(CommandTable& table);
 void add_query_commands(CommandTable& table);
 void add_screen_commands(CommandTable& table);
 void add_player_tool_commands(CommandTable& table);
+void add_achievement_commands(CommandTable& table);
 // The notation names a command may give ("named", "short", ...).
 const std::vector<std::string>& notation_choices();
 

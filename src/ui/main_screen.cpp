@@ -1,3 +1,4 @@
+// Starting the main screen, its frame refresh of header, presets, hint and error, and placing its layers.
 #include "ui/main_screen.h"
 
 #include <QApplication>
@@ -11,11 +12,13 @@
 #include "ui/keyboard_navigation.h"
 #include "ui/labels.h"
 #include "ui/modal_dialog.h"
+#include "ui/save_file_picker.h"
 #include "ui/scale.h"
 #include "ui/splash_overlay.h"
 #include "ui/theme_builder.h"
 #include "ui/tinting.h"
 #include "ui/toast.h"
+#include "ui/touch_hover.h"
 #include "ui/touch_scroller.h"
 
 namespace dd {
@@ -43,8 +46,10 @@ void MainScreen::start() {
 
     // Touches pass through untouched while the splash or the dialog covers the pages.
     touch_ = new TouchScroller([this] { return _active_scroll(); },
-                               [this] { return splash_ || (modal_ && modal_->showing()); }, this);
+                               [this] { return splash_ || (modal_ && modal_->showing()) || SaveFilePicker::showing_on(this); },
+                               this);
     qApp->installEventFilter(touch_);
+    new TouchHover(this);
 
     // The game outlives no screen in the program, but a test may drop the screen first.
     QPointer<MainScreen> self(this);
@@ -102,6 +107,12 @@ void MainScreen::_refresh_header() {
     _set_text(caps_, view.caps);
     _set_text(rate_, view.rate);
     _set_text(cores_, view.cores);
+    const std::int64_t fresh = game_.new_achievements();
+    set_text(news_, fresh > 0 ? QString("%1 NEW").arg(fresh) : QString());
+    // Named even while hidden, as every control is, so a screen reader never meets a button without a name.
+    set_accessible_name(news_, fresh > 0 ? QString(fresh == 1 ? "%1 new achievement" : "%1 new achievements").arg(fresh)
+                                         : QString("No new achievements"));
+    if (news_->isHidden() == (fresh > 0)) news_->setVisible(fresh > 0);
 }
 
 void MainScreen::_refresh_presets() {

@@ -1,19 +1,19 @@
+// Building the statistics page's grid, history table and chart, and showing the statistics view.
 #include "ui/stats_page.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
 
 #include "core/formulas.h"
 #include "services/game_sim.h"
+#include "ui/back_button.h"
 #include "ui/cores_chart.h"
 #include "ui/labels.h"
 #include "ui/local_time.h"
-#include "ui/main_screen.h"
 #include "ui/scale.h"
 
 namespace dd {
@@ -57,13 +57,7 @@ void StatsPage::build(QVBoxLayout* list) {
     column->addWidget(no_history_);
     column->addWidget(_history_table(history_rows));
 
-    auto* back = new QPushButton("Back", box_);
-    back->setObjectName("stats_back");
-    back->setMinimumHeight(scale::px(132));
-    back->setFocusPolicy(Qt::TabFocus);
-    MainScreen& screen = context_.screen;
-    QObject::connect(back, &QPushButton::clicked, &screen, [&screen] { screen._show_page(MainScreen::SETTINGS); });
-    column->addWidget(back);
+    column->addWidget(make_back_to_settings(box_, "stats_back", context_.screen));
     list->addWidget(box_);
 }
 
@@ -149,7 +143,7 @@ void StatsPage::_show_view(const StatsView& view) {
     if (table_->isHidden() == has_history) table_->setVisible(has_history);
     if (chart_->isHidden() == has_history) chart_->setVisible(has_history);
     if (no_history_->isHidden() != has_history) no_history_->setVisible(!has_history);
-    chart_->show_bars(view.chart);
+    chart_->show_bars(view.chart, QString::fromStdString(view.chart_title), QString::fromStdString(view.chart_top));
     set_accessible_name(chart_, view.chart_name);
 }
 

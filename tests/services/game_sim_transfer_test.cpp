@@ -69,6 +69,7 @@ TEST_F(TransferTest, ARichGameTravelsWholeAndTheTimeBetweenIsCredited) {
     EXPECT_TRUE(g.state().hired_managers.contains("clerk_scrap"));
     EXPECT_EQ(g.state().prestige_history.size(), 1u);
     EXPECT_EQ(g.state().unknown_fields, (Json{{"future", 1}}));
+    EXPECT_EQ(g.state().achievements.get("retired_goal"), START_UNIX - 50);
     EXPECT_TRUE(g.state().runtimes.find("water")->owned.eq_approx(BigNum::from_float(1e40)));
 
     // The replaced game lies in quarantine, byte for byte, and the imported one is the live save.
@@ -183,7 +184,7 @@ TEST_F(TransferTest, PlayTimeCountsFramesAndAbsencesAndARunStartsAfresh) {
     EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 401.75 + 43200);
 
     set_up([](SaveRecord& r) { r.lifetime_run = BigNum::from_float(1e15); });
-    ASSERT_TRUE(game().quote_prestige().can());
+    ASSERT_TRUE(game().prestige_preview().can());
     ASSERT_TRUE(game().commit_prestige());
     EXPECT_DOUBLE_EQ(game().state().play_time.run_seconds, 0.0);
     EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 401.75 + 43200);

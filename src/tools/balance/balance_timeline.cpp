@@ -1,3 +1,4 @@
+// Recording the balance timeline's events and samples as the game time passes.
 #include "tools/balance/balance_timeline.h"
 
 #include <fmt/format.h>
@@ -38,12 +39,13 @@ void TimelineRecorder::observe(double seconds) {
             }
         }
     }
-    if (game_.quote_prestige().can() && first("core")) note(seconds, "first Fusion Core claimable");
+    if (game_.prestige_preview().can() && first("core")) note(seconds, "first Fusion Core claimable");
 }
 
 void TimelineRecorder::sample(double seconds) {
     timeline_.samples.push_back(
-        {seconds, game_.state().caps, game_.caps_per_second(), game_.state().lifetime_run, game_.state().cores});
+        {seconds, game_.state().caps, game_.caps_per_second(), game_.state().lifetime_run, game_.state().cores,
+         game_.state().lifetime_all});
 }
 
 }  // namespace dd::sim

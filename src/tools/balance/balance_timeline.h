@@ -1,3 +1,4 @@
+// Timeline: the moments a balance run saw and its money sampled on an even grid of time.
 #pragma once
 // What a balance run saw: the moments a designer plans for, and the money on an even grid of time.
 #include <cstdint>
@@ -22,6 +23,7 @@ struct TimelineSample {
     BigNum caps_per_second;
     BigNum run_earned;  // caps earned in the current run
     BigNum cores;       // cores held
+    BigNum earned;      // caps earned in all runs, so what arrived between two samples is their difference
 };
 
 struct Timeline {
