@@ -1,33 +1,13 @@
+// The frame loop's single-shot timer: armed after each frame for the next change, fired at once by input.
 #include "app/frame_timer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
 #include "core/frame_wait.h"
+#include "ui/input_events.h"
 
 namespace dd {
-
-namespace {
-
-bool is_input(QEvent::Type type) {
-    switch (type) {
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
 
 FrameTimer::FrameTimer(Frame frame, QObject* parent) : QObject(parent), frame_(std::move(frame)) {
     timer_.setSingleShot(true);
@@ -51,7 +31,8 @@ void FrameTimer::_frame() {
 }
 
 bool FrameTimer::eventFilter(QObject* watched, QEvent* event) {
-    if (is_input(event->type())) wake();
+    const QEvent::Type type = event->type();
+    if (is_touch_or_press(type) || type == QEvent::KeyPress || type == QEvent::KeyRelease) wake();
     return QObject::eventFilter(watched, event);
 }
 

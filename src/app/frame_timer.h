@@ -1,3 +1,4 @@
+// FrameTimer: the window's frame loop, sleeping until the next change and woken by input.
 #pragma once
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,3 +1,4 @@
+// The wait before the next frame, rounded up and spread evenly over a far change.
 #include "core/frame_wait.h"
 
 #include <algorithm>

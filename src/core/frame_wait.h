@@ -1,3 +1,4 @@
+// How long the window sleeps between frames: until the next change, within a display frame and half a second.
 #pragma once
 
 namespace dd::frame_wait {

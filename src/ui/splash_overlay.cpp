@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "ui/content_image.h"
+#include "ui/input_events.h"
 
 namespace dd {
 
@@ -47,18 +48,11 @@ void SplashOverlay::_close() {
 }
 
 bool SplashOverlay::event(QEvent* event) {
+    if (is_touch_or_press(event->type()) || event->type() == QEvent::MouseMove) {
+        event->accept();
+        return true;
+    }
     switch (event->type()) {
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-            event->accept();
-            return true;
         case QEvent::ParentChange:
         case QEvent::Show:
             if (parentWidget()) setGeometry(parentWidget()->rect());

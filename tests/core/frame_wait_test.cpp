@@ -1,3 +1,4 @@
+// The wait between frames: its bounds, and far changes reached in equal steps.
 #include "core/frame_wait.h"
 
 #include <gtest/gtest.h>

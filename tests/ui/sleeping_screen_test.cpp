@@ -33,16 +33,8 @@ TEST_F(SleepingScreen, AStillScreenSleepsHalfASecondAndAStatsPageTillItsPlayTime
 // Each frame at the due time moves the bar by exactly one device pixel or changes the time left; a frame just
 // before it changes neither.
 TEST_F(SleepingScreen, ABarMovesOnePixelAtTheFrameItIsDueAndNotBefore) {
-    edit_as_record(game, [&](SaveRecord& r) {
-        r.caps = BigNum::from_int(1'000'000);
-        venture_entry(r, "scrap_yard").owned = BigNum::from_int(100);
-    });
-    ASSERT_TRUE(game.try_buy("water_stand"));
-    ASSERT_TRUE(game.try_start("water_stand"));
-    const double duration = game.cycle_duration("water_stand");
-    ASSERT_GE(duration, CardModel::TIME_LEFT_FROM_SECONDS);
-    edit_as_record(game, [&](SaveRecord& r) { venture_entry(r, "water_stand").progress = duration - 10.3; });
-    rig.frame(0.0);
+    run_long_cycle(10.3);
+    ASSERT_GE(game.cycle_duration("water_stand"), CardModel::TIME_LEFT_FROM_SECONDS);
     BusinessCard* card = screen.card("water_stand");
     CycleBar* bar = card->bar();
     ASSERT_GT(bar->span_pixels(), 500);
