@@ -67,8 +67,7 @@ bool GameSim::try_import(std::string_view text) {
     }
 
     load_record(quote.data);
-    const std::int64_t elapsed = state_.last_active == 0 ? 0 : clock_.unix_seconds() - state_.last_active;
-    const OfflineReport report = apply_elapsed(elapsed);
+    const OfflineReport report = _credit_since_saved();
     state_.last_offline_report = report;
     save_now();
     _play("prestige", 0.0);
