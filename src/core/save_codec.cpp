@@ -18,6 +18,8 @@ const std::array<std::string_view, SaveCodec::KNOWN_KEY_COUNT> SaveCodec::KNOWN_
 namespace {
 
 constexpr double MAX_PROGRESS = 10000000.0;
+// More play than anyone has had (some 31,700 years): a time beyond it is damage, not play.
+constexpr double MAX_PLAY_SECONDS = 1e12;
 
 const Json* member(const Json& object, std::string_view key) {
     const auto it = object.find(key);
@@ -288,7 +290,8 @@ void SaveCodec::_settings(const Json& raw, Ledger& ledger) {
         ledger.notation = notation_from_key(notation->get_ref<const std::string&>()).value_or(Notation::named);
 }
 
-// A time that is not a finite number of seconds from zero up is damage and counts from zero again.
+// A time that is not a number of seconds from zero to the most anyone has played is damage and counts from zero
+// again.
 SaveStats SaveCodec::_stats(const Json& raw, bool& repaired) {
     SaveStats stats;
     if (!raw.is_object()) {
@@ -299,7 +302,7 @@ SaveStats SaveCodec::_stats(const Json& raw, bool& repaired) {
         const Json* stored = member(raw, key);
         if (stored == nullptr) continue;
         const std::optional<double> seconds = save_json::number(*stored);
-        if (seconds && std::isfinite(*seconds) && *seconds >= 0.0) *target = *seconds;
+        if (seconds && *seconds >= 0.0 && *seconds <= MAX_PLAY_SECONDS) *target = *seconds;
         else repaired = true;
     }
     return stats;

@@ -190,6 +190,7 @@ private:
     BigNum _raw_prestige_gain() const;
     void _grant_starting_caps();
     void _reset_run_progress();
+    void _trim_history();
 
     // Plays one sound and sends one notice: the shape of every refusal and success.
     void _play(const std::string& sample_name, double cooldown = 0.05) const;

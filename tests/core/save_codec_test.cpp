@@ -247,6 +247,14 @@ TEST(SaveCodecDecode, RepairsDamagedPiecesAndKeepsTheRest) {
          true, [](const SaveRecord& d) { EXPECT_EQ(d.play_time.played_seconds, 90.0); }},
         {"stats as a list", [](Json& j) { j["stats"] = {1, 2}; }, true,
          [](const SaveRecord& d) { EXPECT_EQ(d.play_time.run_seconds, 0.0); }},
+        {"play times past anyone's start from zero",
+         [](Json& j) { j["stats"] = {{"played_seconds", 1e308}, {"run_seconds", 1.5e12}}; }, true,
+         [](const SaveRecord& d) {
+             EXPECT_EQ(d.play_time.played_seconds, 0.0);
+             EXPECT_EQ(d.play_time.run_seconds, 0.0);
+         }},
+        {"a trillion seconds is still play", [](Json& j) { j["stats"] = {{"played_seconds", 1e12}}; }, false,
+         [](const SaveRecord& d) { EXPECT_EQ(d.play_time.played_seconds, 1e12); }},
     };
     for (const RepairCase& c : cases) {
         SCOPED_TRACE(c.name);
