@@ -40,12 +40,15 @@ World& world() {
     return shared;
 }
 
-// The live save, as a boot would read it, decodes; and so does the record the game holds now.
+// The live save, as a boot would read it, decodes whole, with nothing to repair; and so does the record the game
+// holds now.
+void require_whole(const dd::SaveDecodeResult& decoded) {
+    if (!decoded.ok || decoded.repaired) std::abort();
+}
+
 void require_saves_decode(const dd::ServiceStack& stack, const std::vector<std::string>& known) {
-    const dd::SaveDecodeResult live = dd::SaveCodec::decode(stack.saves.read_raw("save.json"), known);
-    if (!live.ok) std::abort();
-    const dd::SaveDecodeResult held = dd::SaveCodec::decode(dd::SaveCodec::encode(stack.game.to_save_data()), known);
-    if (!held.ok) std::abort();
+    require_whole(dd::SaveCodec::decode(stack.saves.read_raw("save.json"), known));
+    require_whole(dd::SaveCodec::decode(dd::SaveCodec::encode(stack.game.to_save_data()), known));
 }
 
 }  // namespace

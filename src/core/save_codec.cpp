@@ -17,7 +17,6 @@ const std::array<std::string_view, SaveCodec::KNOWN_KEY_COUNT> SaveCodec::KNOWN_
 
 namespace {
 
-constexpr double MAX_PROGRESS = 10000000.0;
 // More play than anyone has had (some 31,700 years): a time beyond it is damage, not play.
 constexpr double MAX_PLAY_SECONDS = 1e12;
 
@@ -251,7 +250,8 @@ std::optional<SaveBusiness> SaveCodec::_business_entry(std::string_view business
     }
     if (const Json* progress = member(entry, "progress")) {
         const std::optional<double> seconds = save_json::number(*progress);
-        if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0 || *seconds > MAX_PROGRESS) return std::nullopt;
+        const bool in_range = seconds && std::isfinite(*seconds) && *seconds >= 0.0 && *seconds <= save_json::MAX_PROGRESS;
+        if (!in_range) return std::nullopt;
         business.progress = *seconds;
     }
     business.running = save_json::flag(member(entry, "running"));

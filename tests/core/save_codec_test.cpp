@@ -350,5 +350,19 @@ TEST(SaveCodecEncode, WritesCountsInCountFormAndAllKnownKeysInOrder) {
     EXPECT_EQ(written["business_extras"]["salt_pan"], (Json{{"owned", 9}, {"legacy", "kept"}}));
 }
 
+// A cycle stretched by a vast count can run past the longest progress a save holds: the entry is written at that
+// limit, so its copies load again instead of the entry being refused.
+TEST(SaveCodecEncode, WritesEveryVentureEntryItsReaderAccepts) {
+    SaveRecord record = rich_record();
+    record.runtimes.find("water_still")->progress = 2.5e7;
+    record.runtimes.find("glass_kiln")->progress = -3.0;
+    const SaveDecodeResult decoded = SaveCodec::decode(SaveCodec::encode(record), {});
+    ASSERT_TRUE(decoded.ok) << decoded.error;
+    EXPECT_FALSE(decoded.repaired);
+    EXPECT_EQ(decoded.data.runtimes.find("water_still")->progress, 1e7);
+    EXPECT_TRUE(decoded.data.runtimes.find("water_still")->owned.eq_approx(BigNum::from_log10(40)));
+    EXPECT_EQ(decoded.data.runtimes.find("glass_kiln")->progress, 0.0);
+}
+
 }  // namespace
 }  // namespace dd

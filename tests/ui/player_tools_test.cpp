@@ -119,9 +119,9 @@ TEST_F(ToolsScreen, StatisticsOpenFromTheSettingsAndGoBack) {
     EXPECT_NEAR(bars[1], 1.0, 1e-12);
     EXPECT_EQ(screen.stats_page()->chart()->accessibleName(), "Fusion Cores per reset, oldest first: 2, 4.");
 
-    // Play time ticks while the page shows.
+    // Play time ticks while the page shows; the five seconds the splash showed count too.
     rig.frame(0.5);
-    EXPECT_TRUE(screen.stats_page()->shown_texts().contains("0.5s"));
+    EXPECT_TRUE(screen.stats_page()->shown_texts().contains("5.5s"));
 
     press("settings");  // the gear on the statistics page: the settings, whose "Back" still leads to the ventures
     press("back");
