@@ -21,6 +21,9 @@ struct SaveHistoryEntry {
 
 // Play time in seconds: frames while the game runs, plus credited absences.
 struct SaveStats {
+    // More play than anyone has had (some 31,700 years): play stops counting there, and a save holding more is
+    // damaged.
+    static constexpr double MAX_SECONDS = 1e12;
     double played_seconds = 0.0;  // over all runs
     double run_seconds = 0.0;     // since the last reset
 };

@@ -17,8 +17,6 @@ const std::array<std::string_view, SaveCodec::KNOWN_KEY_COUNT> SaveCodec::KNOWN_
 
 namespace {
 
-// More play than anyone has had (some 31,700 years): a time beyond it is damage, not play.
-constexpr double MAX_PLAY_SECONDS = 1e12;
 
 const Json* member(const Json& object, std::string_view key) {
     const auto it = object.find(key);
@@ -302,7 +300,7 @@ SaveStats SaveCodec::_stats(const Json& raw, bool& repaired) {
         const Json* stored = member(raw, key);
         if (stored == nullptr) continue;
         const std::optional<double> seconds = save_json::number(*stored);
-        if (seconds && *seconds >= 0.0 && *seconds <= MAX_PLAY_SECONDS) *target = *seconds;
+        if (seconds && *seconds >= 0.0 && *seconds <= SaveStats::MAX_SECONDS) *target = *seconds;
         else repaired = true;
     }
     return stats;

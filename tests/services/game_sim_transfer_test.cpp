@@ -159,6 +159,21 @@ TEST_F(TransferTest, NothingIsExportedOrImportedWithoutPlayableContent) {
                 ElementsAre(Notice{"A save cannot be imported while the game content does not load.", "bad"}));
 }
 
+// Play time stops at the most a save holds, so the save it is written to loads whole.
+TEST_F(TransferTest, PlayTimeStopsWhereASaveCanHoldIt) {
+    boot();
+    set_up([](SaveRecord& r) { r.play_time = {SaveStats::MAX_SECONDS - 1.0, SaveStats::MAX_SECONDS}; });
+    game().on_lifecycle(LifecycleEvent::app_paused);
+    clock.advance(600);
+    game().on_lifecycle(LifecycleEvent::app_resumed);
+    EXPECT_EQ(game().state().play_time.played_seconds, SaveStats::MAX_SECONDS);
+    EXPECT_EQ(game().state().play_time.run_seconds, SaveStats::MAX_SECONDS);
+    const SaveDecodeResult saved = SaveCodec::decode(read_file("save.json"), world->config.business_ids());
+    ASSERT_TRUE(saved.ok) << saved.error;
+    EXPECT_FALSE(saved.repaired);
+    EXPECT_EQ(saved.data.play_time.played_seconds, SaveStats::MAX_SECONDS);
+}
+
 TEST_F(TransferTest, PlayTimeCountsFramesAndAbsencesAndARunStartsAfresh) {
     boot();
     GameSim& g = game();
