@@ -1,13 +1,15 @@
 // Plays on from any save the decoder accepts: the record becomes the game on the shipped content, time passes,
 // every venture is bought, every manager hired, every upgrade bought, and the run is traded for cores. After each
-// step the live save must decode: nothing the game writes may be refused by its own decoder, whatever it was
-// handed. Booting costs far more than an input, so one game in memory-held files serves every input.
+// step the live save must decode with nothing to repair: nothing the game writes may be refused or mended by its
+// own decoder, whatever it was handed. Booting costs far more than an input, so one game in memory-held files
+// serves every input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/save_codec.h"
 #include "platform/environment.h"
