@@ -1,7 +1,5 @@
 // Carrying a save to another machine: the export text, what an import would load, and loading it, plus the
 // play time that travels with it.
-#include <algorithm>
-
 #include "core/save_transfer.h"
 #include "services/game_sim.h"
 
@@ -80,12 +78,9 @@ bool GameSim::try_import(std::string_view text) {
     return true;
 }
 
-// Play time stops at the most a save holds, so the next load still reads it.
 void GameSim::_count_play_time(double seconds) {
     if (!(seconds > 0.0)) return;
-    SaveStats& stats = state_.play_time;
-    stats.played_seconds = std::min(stats.played_seconds + seconds, SaveStats::MAX_SECONDS);
-    stats.run_seconds = std::min(stats.run_seconds + seconds, SaveStats::MAX_SECONDS);
+    state_.play_time.add(seconds);
 }
 
 }  // namespace dd
