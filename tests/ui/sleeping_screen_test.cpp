@@ -15,19 +15,32 @@ namespace {
 using testing::ScreenFixture;
 
 struct SleepingScreen : ScreenFixture {
-    SleepingScreen() {
+    explicit SleepingScreen(const std::filesystem::path& content = testing::UI_CONTENT) : ScreenFixture(content) {
         screen.show();
         rig.frame(0.0);
     }
     int wait_ms() const { return frame_wait::ms_until(screen.seconds_to_next_frame()); }
 };
 
-TEST_F(SleepingScreen, AStillScreenSleepsHalfASecondAndAStatsPageTillItsPlayTimeMoves) {
+// The shipped content, whose achievements count play time.
+struct ShippedSleepingScreen : SleepingScreen {
+    ShippedSleepingScreen() : SleepingScreen(DD_SOURCE_DIR) {}
+};
+
+// A fresh game sleeps the longest wait on the ventures page; the pages that count the time played up wake when
+// its text next changes.
+TEST_F(ShippedSleepingScreen, AStillScreenSleepsHalfASecondAndAPlayTimeWakesItWhenItsTextMoves) {
+    ASSERT_FALSE(screen.modal()->showing());
     EXPECT_EQ(wait_ms(), frame_wait::LONGEST_MS) << "nothing runs in a fresh game";
-    screen._show_page(MainScreen::STATS);
-    rig.frame(0.0);
-    const double played = game.state().play_time.played_seconds;
-    EXPECT_NEAR(screen.seconds_to_next_frame(), Formulas::duration_text_span(played).until - played, 1e-9);
+    rig.frame(0.3);
+    for (const int page : {MainScreen::STATS, MainScreen::ACHIEVEMENTS}) {
+        screen._show_page(page);
+        rig.frame(0.0);
+        const double played = game.state().play_time.played_seconds;
+        ASSERT_GT(played, 0.0);
+        EXPECT_NEAR(screen.seconds_to_next_frame(), Formulas::duration_text_span(played).until - played, 1e-9)
+            << page;
+    }
 }
 
 // Each frame at the due time moves the bar by exactly one device pixel or changes the time left; a frame just
