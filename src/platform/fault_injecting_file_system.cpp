@@ -1,3 +1,4 @@
+// The fault-injecting file system: counts operations and turns the chosen one into its fault.
 #include "platform/fault_injecting_file_system.h"
 
 namespace dd {

@@ -1,3 +1,4 @@
+// A file system for the fault sweeps that fails, tears or stops at the nth operation as real disks do.
 #pragma once
 // Files that misbehave on cue, for the fault sweeps: the nth operation meets one of the faults real disks give, or
 // the process is taken to stop right after it. Reads, writes, renames, removals and folder creations count as
