@@ -50,6 +50,13 @@ bool is_json_number(std::string_view run) {
     return i == run.size();
 }
 
+// Without an exponent, a literal of at most 308 characters is below 10^308 and so within a float's range; the
+// saves the game writes hold no other kind, and reading the value of each would cost a share of every load.
+bool could_overflow(std::string_view run) {
+    constexpr std::size_t MOST_FINITE_DIGITS = 308;
+    return run.size() > MOST_FINITE_DIGITS || run.find_first_of("eE") != std::string_view::npos;
+}
+
 // One pass outside strings: the nesting depth, and every number literal a float cannot hold. In valid JSON
 // a run of number characters outside strings is exactly one literal, so literals are counted as the parser
 // meets them; in text that is not JSON the count does not matter, since the parse fails anyway.
@@ -58,16 +65,13 @@ Literals scan_literals(std::string_view text) {
     std::size_t depth = 0;
     std::size_t ordinal = 0;
     std::size_t copied = 0;
-    bool in_string = false;
-    bool escaped = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (in_string) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') in_string = false;
-        } else if (c == '"') {
-            in_string = true;
+        if (c == '"') {
+            // The closing quote: a backslash takes the character after it along.
+            std::size_t close = i + 1;
+            while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
+            i = close;
         } else if (c == '[' || c == '{') {
             found.deepest = std::max(found.deepest, ++depth);
         } else if ((c == ']' || c == '}') && depth > 0) {
@@ -77,7 +81,7 @@ Literals scan_literals(std::string_view text) {
             while (end < text.size() && is_literal_char(text[end])) ++end;
             const std::string_view run = text.substr(i, end - i);
             if (is_json_number(run)) {
-                const double value = decimal_value(run).value_or(0.0);
+                const double value = could_overflow(run) ? decimal_value(run).value_or(0.0) : 0.0;
                 if (std::isinf(value)) {
                     found.text.append(text.substr(copied, i - copied)).append("0");
                     copied = end;
