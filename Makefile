@@ -1,28 +1,29 @@
 # Thin over CMake: every target first installs what is missing, then builds with a preset.
 # A target's "## " comment is its line in `make help`, which plain `make` prints.
 PRESET ?= default
-BUILD  := build/$(PRESET)
+BUILD   = build/$(PRESET)
 JOBS   ?= $(shell nproc)
-WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: help bootstrap configure build run test bench fuzz fuzz-coverage crash-test screenshots package clean
+.PHONY: help bootstrap configure build run test bench fuzz fuzz-coverage crash-test screenshots store-screenshots package \
+        clean
 .DEFAULT_GOAL := help
 
 help: ## list the targets and the variables they read (what plain `make` does)
-	@echo "usage: make TARGET [PRESET=default|debug|asan] [JOBS=N] [VARIABLE=VALUE ...]"
-	@sed -n 's/^\([a-z-]*\):.*## \(.*\)/  \1|\2/p' $(MAKEFILE_LIST) | awk -F'|' '{printf "%-18s%s\n", $$1, $$2}'
+	@echo "usage: make TARGET [PRESET=default|ci|debug|asan] [JOBS=N] [VARIABLE=VALUE ...]"
+	@sed -n 's/^\([a-z-]*\):.*## \(.*\)/  \1|\2/p' $(MAKEFILE_LIST) | awk -F'|' '{printf "%-20s%s\n", $$1, $$2}'
 	@echo "variables: PRESET (default), JOBS ($(JOBS)), ARGS (for run), BENCH_ARGS, FUZZ_SECONDS (60), CRASH_ARGS"
 
 bootstrap: ## install the missing Debian packages of scripts/packages.txt
 	@scripts/bootstrap
 
 configure: bootstrap ## configure build/PRESET with the CMake preset
-	@cmake --preset $(PRESET) -DDD_WERROR=$(WERROR) >/dev/null
+	@cmake --preset $(PRESET) >/dev/null
 
 build: configure ## build the game, dustmarch-sim and the tests
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build ## build and start the game; ARGS="--test --scale 0.5" passes options to it
+run: configure ## build the game alone and start it; ARGS="--test --scale 0.5" passes options to it
+	cmake --build $(BUILD) -j $(JOBS) --target dustmarch
 	$(BUILD)/src/app/dustmarch $(ARGS)
 
 test: build ## build and run every test through CTest
@@ -41,12 +42,25 @@ fuzz: bootstrap ## run each libFuzzer target for FUZZ_SECONDS; findings go to bu
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@python3 fuzz/run_targets.py --build $(FUZZ_BUILD) --seconds $(FUZZ_SECONDS)
 
-screenshots: build ## render the screen with fixture states into build/screenshots/
+screenshots: configure ## render the screen with fixture states into build/screenshots/
+	cmake --build $(BUILD) -j $(JOBS) --target dustmarch-screenshots
 	$(BUILD)/src/app/dustmarch-screenshots build/screenshots
 
-# A Debian package of the game and dustmarch-sim, installed under /usr (build/<preset>/dustmarch-dealer_*.deb).
-package: build ## build the Debian package build/PRESET/dustmarch-dealer_*.deb
+# The software centre's screenshots (packaging/screenshots/, named in the metainfo): three fixture states on a
+# 1080 x 1920 phone at pixel ratio 3, its layout at 360 x 640 points. Run again when the screen changes.
+STORE_SHOTS := 03-mid-game-ventures:ventures 06-cores:cores 24-statistics:statistics
+store-screenshots: configure ## render the software centre's screenshots into packaging/screenshots/
+	cmake --build $(BUILD) -j $(JOBS) --target dustmarch-screenshots
+	QT_SCALE_FACTOR=3 $(BUILD)/src/app/dustmarch-screenshots --scale 0.33333 $(BUILD)/store-screenshots >/dev/null
+	@$(foreach shot,$(STORE_SHOTS),cp $(BUILD)/store-screenshots/$(word 1,$(subst :, ,$(shot))).png \
+	  packaging/screenshots/$(word 2,$(subst :, ,$(shot))).png &&) true
+
+# A Debian package of the game and dustmarch-sim, installed under /usr, built with Debian's flags in a folder of its
+# own (the package preset) and checked by lintian.
+package: PRESET := package
+package: build ## build the Debian package build/package/dustmarch-dealer_*.deb and run lintian on it
 	cd $(BUILD) && cpack -G DEB
+	lintian --pedantic --fail-on error,warning $(BUILD)/dustmarch-dealer_*.deb
 
 # Line coverage of what `make fuzz` found: every target replays its work corpus (and its seeds) once through a build
 # instrumented for source coverage, and llvm-cov reports the lines of the code that target is meant to reach.
@@ -68,7 +82,8 @@ fuzz-coverage: bootstrap ## replay the fuzz corpora through a coverage build and
 
 # Kills the headless game at random moments while it plays and saves, then checks that every boot finds the last
 # completed save (tests/crash/kill_test.py). Separate from `make test`; CRASH_ARGS passes --kills, --seed and the like.
-crash-test: build ## kill the headless game 300 times while it saves and check every boot after
+crash-test: configure ## kill the headless game 300 times while it saves and check every boot after
+	cmake --build $(BUILD) -j $(JOBS) --target dustmarch-sim
 	python3 tests/crash/kill_test.py --sim $(BUILD)/src/tools/dustmarch-sim --content $(CURDIR) $(CRASH_ARGS)
 
 clean: ## remove build/: every preset's build, the screenshots and the fuzz corpora and findings

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/big_num.h"
+#include "core/big_num_formula.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ struct Fold {
         mantissas += m;
         exponents += e;
     }
+    void add(const BigNum& r) { add(r.m(), r.e()); }
+    void add(const dd::big_num_formula::Parts& r) { add(r.m, r.e); }
     double total() const { return mantissas + static_cast<double>(exponents); }
 };
 
@@ -126,16 +129,14 @@ void BM_loop_baseline(benchmark::State& state) {
     });
 }
 
-// A pass of an operation that gives a value, folding each result's mantissa and exponent.
+// A pass of an operation that gives a value (or the formula's parts of one), folding each result's mantissa
+// and exponent.
 template <typename Operation>
 void run_folding(benchmark::State& state, Operation operation) {
     const Operands s = set_of(state);
     run(state, [&] {
         Fold acc;
-        for (int i = 0; i < N; ++i) {
-            const BigNum r = operation(s, i);
-            acc.add(r.m(), r.e());
-        }
+        for (int i = 0; i < N; ++i) acc.add(operation(s, i));
         return acc.total();
     });
 }
@@ -150,6 +151,16 @@ void BM_add_near(benchmark::State& state) {
 
 void BM_mul(benchmark::State& state) {
     run_folding(state, [](const Operands& s, int i) { return s.a[i].mul(s.b[i]); });
+}
+
+// The same operations as the rules' formula computes them, log and pow on every mantissa that leaves its
+// range, with no shortcut: the figure BigNum's own operations are compared with, in the same run.
+void BM_mul_formula(benchmark::State& state) {
+    run_folding(state, [](const Operands& s, int i) { return dd::big_num_formula::mul(s.a[i], s.b[i]); });
+}
+
+void BM_from_float_formula(benchmark::State& state) {
+    run_folding(state, [](const Operands& s, int i) { return dd::big_num_formula::normalised(s.floats[i], 0); });
 }
 
 void BM_cmp(benchmark::State& state) {
@@ -196,10 +207,12 @@ BENCHMARK(BM_loop_baseline)->Arg(0)->Arg(1);
 BENCHMARK(BM_add)->Arg(0)->Arg(1);
 BENCHMARK(BM_add_near)->Arg(0)->Arg(1);
 BENCHMARK(BM_mul)->Arg(0)->Arg(1);
+BENCHMARK(BM_mul_formula)->Arg(0)->Arg(1);
 BENCHMARK(BM_cmp)->Arg(0)->Arg(1);
 BENCHMARK(BM_gte)->Arg(0)->Arg(1);
 BENCHMARK(BM_floored)->Arg(0)->Arg(1);
 BENCHMARK(BM_to_display)->Arg(0)->Arg(1);
 BENCHMARK(BM_from_float)->Arg(0);
+BENCHMARK(BM_from_float_formula)->Arg(0);
 
 }  // namespace

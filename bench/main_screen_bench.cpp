@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/screen_rig.h"
+#include "platform/qt_runtime_dir_warning.h"
 #include "ui/scale.h"
 
 namespace {
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
         break;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    dd::drop_runtime_dir_warning();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 #   share/applications/<app id>.desktop                   the launcher entry
 #   share/icons/hicolor/scalable/apps/<app id>.svg        its icon
 #   share/metainfo/<app id>.metainfo.xml                  the software centre's description
+#   share/dustmarch-dealer/screenshots/                   the screenshots it names
 #   share/man/man6/<program>.6.gz                         a manual page for each program
 #   share/doc/dustmarch-dealer/{copyright,changelog.gz}   the licences, machine-readable, and the release history
 include(GNUInstallDirs)
@@ -45,6 +46,11 @@ add_custom_target(dustmarch_packaging ALL DEPENDS ${DD_GZIPPED})
 foreach(program dustmarch dustmarch-sim)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION games)
+    # A stripped install (the package's) also drops the compiler's notes, as Debian's dh_strip does.
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note --strip-unneeded
+                              \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/${program} COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
     install(FILES ${PROJECT_BINARY_DIR}/packaging/${program}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
   endif()
 endforeach()
@@ -57,6 +63,7 @@ if(TARGET dustmarch)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/app_icon.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${DD_APP_ID}.svg)
   install(FILES ${DD_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(DIRECTORY ${DD_PACKAGING_DIR}/screenshots DESTINATION ${CMAKE_INSTALL_DATADIR}/dustmarch-dealer)
 endif()
 
 # make package (or cpack in the build folder): a .deb whose library dependencies dpkg-shlibdeps reads from the

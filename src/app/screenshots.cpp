@@ -1,5 +1,5 @@
 // Renders the screen at 1080 x 1920 units on the offscreen platform with fixture states and writes each as a PNG:
-//   dustmarch-screenshots [--scale FACTOR] OUT_DIR [CONTENT_ROOT]
+//   dustmarch-screenshots [--scale FACTOR] OUT_DIR [CONTENT_ROOT]   (--help explains)
 // FACTOR maps units to pixels as the game's --scale does (0.5 draws a 540 x 960 window); QT_SCALE_FACTOR gives the
 // pixel density of a phone.
 #include <QApplication>
@@ -12,13 +12,16 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/screen_rig.h"
 #include "core/notation.h"
+#include "platform/launch_options.h"
+#include "platform/program_messages.h"
+#include "platform/qt_runtime_dir_warning.h"
 #include "services/game_sim.h"
 #include "services/record_edit.h"
 #include "ui/business_card.h"
@@ -262,21 +265,67 @@ void unplayable_content(Shots& shots) {
     shots.take(rig, "12-data-error-screen");
 }
 
+const char* const USAGE =
+    "usage: dustmarch-screenshots [--scale FACTOR] OUT_DIR [CONTENT_ROOT]\n"
+    "Renders the screen with fixture states into one PNG file each in OUT_DIR.\n"
+    "  --scale FACTOR   window pixels per layout unit, from 0.25 to 2 (default: 1, 1080 x 1920 pixels)\n"
+    "  CONTENT_ROOT     the content root holding data/ and assets/ (default: the source tree)\n"
+    "QT_SCALE_FACTOR gives the pixel density of a phone.\n";
+
+struct CommandLine {
+    bool help = false;
+    std::string error;  // one sentence, for a refused command line
+    std::optional<double> scale;
+    fs::path out;
+    fs::path content = DD_SOURCE_DIR;
+};
+
+CommandLine read_command_line(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    std::vector<std::string> folders;
+    for (std::size_t i = 0; i < arguments.size() && line.error.empty(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            line.help = true;
+        } else if (argument == "--scale" && i + 1 == arguments.size()) {
+            line.error = "--scale needs a value.";
+        } else if (argument == "--scale") {
+            const dd::ScaleReading reading = dd::read_scale(arguments[++i]);
+            line.scale = reading.factor;
+            line.error = reading.error;
+        } else if (argument.starts_with("-")) {
+            line.error = "Unknown argument " + argument + ".";
+        } else {
+            folders.push_back(argument);
+        }
+    }
+    if (!line.error.empty() || line.help) return line;
+    if (folders.empty() || folders.size() > 2) {
+        line.error = folders.empty() ? "No output folder given." : "Unexpected argument " + folders[2] + ".";
+        return line;
+    }
+    line.out = folders[0];
+    if (folders.size() == 2) line.content = folders[1];
+    return line;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() >= 2 && args[0] == "--scale") {
-        dd::scale::set_factor(std::atof(args[1].c_str()));
-        args.erase(args.begin(), args.begin() + 2);
+    const CommandLine command_line = read_command_line({argv + 1, argv + argc});
+    if (command_line.help) {
+        std::fputs(USAGE, stdout);
+        return 0;
     }
-    if (args.empty()) {
-        std::fprintf(stderr, "usage: dustmarch-screenshots [--scale FACTOR] OUT_DIR [CONTENT_ROOT]\n");
+    if (!command_line.error.empty()) {
+        std::fputs(dd::refusal_line("dustmarch-screenshots", command_line.error).c_str(), stderr);
         return 2;
     }
+    if (command_line.scale) dd::scale::set_factor(*command_line.scale);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    dd::drop_runtime_dir_warning();
     QApplication app(argc, argv);
-    Shots shots{args[0], args.size() > 1 ? fs::path(args[1]) : fs::path(DD_SOURCE_DIR)};
+    Shots shots{command_line.out, command_line.content};
     fs::create_directories(shots.out);
     fresh_game(shots);
     mid_game(shots);

@@ -9,18 +9,11 @@ namespace dd {
 
 namespace {
 
-constexpr double LN10 = 2.302585092994045684;
 constexpr std::int64_t LIMIT = BigNum::EXPONENT_LIMIT;
-// Anything narrower than twice the limit cannot overflow while a few steps are added to it.
-constexpr std::int64_t WORKING_LIMIT = 2 * LIMIT;
 
 // 10^k, exact as floats, for the whole numbers up to 2^53 that flooring and whole counts work on.
 constexpr double POSITIVE_POWERS[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-std::int64_t clamp_working(std::int64_t exponent) {
-    return std::clamp(exponent, -WORKING_LIMIT, WORKING_LIMIT);
-}
 
 double pow10(std::int64_t exponent) {
     return std::pow(10.0, static_cast<double>(exponent));
@@ -28,42 +21,9 @@ double pow10(std::int64_t exponent) {
 
 }  // namespace
 
-BigNum::BigNum(double mantissa, std::int64_t exponent) {
-    if (!std::isfinite(mantissa) || mantissa == 0.0) return;
-    const bool negative = mantissa < 0.0;
-    double a = std::fabs(mantissa);
-    std::int64_t e = clamp_working(exponent);
-    if (!(a >= 1.0 && a < MANTISSA_TOP)) {
-        if (a >= 10.0 || a < 1.0) {
-            const double log_value = std::log(a) / LN10;
-            if (!std::isfinite(log_value)) return;
-            const double shift = std::floor(log_value);
-            e += static_cast<std::int64_t>(shift);
-            a = std::pow(10.0, log_value - shift);
-        }
-        int steps = 0;
-        for (; a >= 10.0 && steps < 6; ++steps) {
-            a /= 10.0;
-            ++e;
-        }
-        for (; a > 0.0 && a < 1.0 && steps < 8; ++steps) {
-            a *= 10.0;
-            --e;
-        }
-        if (a >= MANTISSA_TOP) {
-            a = 1.0;
-            ++e;
-        }
-        if (a == 0.0 || !std::isfinite(a)) return;
-    }
-    if (e < -LIMIT) return;
-    m_ = negative ? -a : a;
-    e_ = std::min(e, LIMIT);
-}
+BigNum::BigNum(double mantissa, std::int64_t exponent) : BigNum(_normalised(mantissa, exponent)) {}
 
 BigNum BigNum::one() { return BigNum(1.0, 0, Normal{}); }
-
-BigNum BigNum::from_float(double value) { return BigNum(value, 0); }
 
 BigNum BigNum::from_log10(double log_value) {
     if (!std::isfinite(log_value)) return zero();
@@ -134,11 +94,6 @@ BigNum BigNum::sub(const BigNum& other) const { return add(other.negated()); }
 BigNum BigNum::sub(const std::optional<BigNum>& other) const { return other ? sub(*other) : *this; }
 
 BigNum BigNum::negated() const { return BigNum(-m_, e_, Normal{}); }
-
-BigNum BigNum::mul(const BigNum& other) const {
-    if (is_zero() || other.is_zero()) return zero();
-    return BigNum(m_ * other.m_, e_ + other.e_);
-}
 
 BigNum BigNum::mul(const std::optional<BigNum>& other) const { return other ? mul(*other) : zero(); }
 

@@ -26,7 +26,7 @@ public:
 
     static BigNum zero() { return BigNum(); }
     static BigNum one();
-    static BigNum from_float(double value);
+    inline static BigNum from_float(double value);
     static BigNum from_log10(double log_value);
     static BigNum from_int(std::int64_t value);
 
@@ -54,7 +54,7 @@ public:
     BigNum sub(const BigNum& other) const;
     BigNum sub(const std::optional<BigNum>& other) const;
     BigNum negated() const;
-    BigNum mul(const BigNum& other) const;
+    inline BigNum mul(const BigNum& other) const;
     BigNum mul(const std::optional<BigNum>& other) const;
     BigNum mul_float(double factor) const;
     BigNum div(const BigNum& other) const;
@@ -77,12 +77,16 @@ private:
     constexpr BigNum(double mantissa, std::int64_t exponent, Normal) : m_(mantissa), e_(exponent) {}
 
     static constexpr double MANTISSA_TOP = 9.9999995;
+    static constexpr double LN10 = 2.302585092994045684;
     // 10^-k for the exponent gaps an addition bridges (equal to std::pow(10, -k) bit for bit); past 18 the
     // smaller addend is dropped, which multiplying it by the last entry, 0, does.
     static constexpr double GAP_FACTORS[20] = {1e0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,
                                                1e-7, 1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13,
                                                1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 0.0};
 
+    // Normalisation by the rules' formula, inline so that a loop of products or conversions overlaps the steps
+    // of one value with the next; a mantissa already in range, the common case, skips them.
+    static inline BigNum _normalised(double mantissa, std::int64_t exponent);
     static std::string _trim_number(double value, int decimals);
     BigNum _floored_below_e15() const;
     int _cmp_rules(const BigNum& other) const;
@@ -117,6 +121,44 @@ inline BigNum BigNum::add(const BigNum& other) const {
     if (size >= 1.0 && size < MANTISSA_TOP) return BigNum(sum, lead_e, Normal{});
     return BigNum(sum, lead_e);
 }
+
+inline BigNum BigNum::_normalised(double mantissa, std::int64_t exponent) {
+    if (!std::isfinite(mantissa) || mantissa == 0.0) return zero();
+    const bool negative = mantissa < 0.0;
+    double a = std::fabs(mantissa);
+    // Anything narrower than twice the limit cannot overflow while a few steps are added to it.
+    std::int64_t e = std::clamp(exponent, -2 * EXPONENT_LIMIT, 2 * EXPONENT_LIMIT);
+    if (!(a >= 1.0 && a < MANTISSA_TOP)) {
+        if (a >= 10.0 || a < 1.0) {
+            const double log_value = std::log(a) / LN10;
+            if (!std::isfinite(log_value)) return zero();
+            const double shift = std::floor(log_value);
+            e += static_cast<std::int64_t>(shift);
+            a = std::pow(10.0, log_value - shift);
+        }
+        int steps = 0;
+        for (; a >= 10.0 && steps < 6; ++steps) {
+            a /= 10.0;
+            ++e;
+        }
+        for (; a > 0.0 && a < 1.0 && steps < 8; ++steps) {
+            a *= 10.0;
+            --e;
+        }
+        if (a >= MANTISSA_TOP) {
+            a = 1.0;
+            ++e;
+        }
+        if (a == 0.0 || !std::isfinite(a)) return zero();
+    }
+    if (e < -EXPONENT_LIMIT) return zero();
+    return BigNum(negative ? -a : a, std::min(e, EXPONENT_LIMIT), Normal{});
+}
+
+inline BigNum BigNum::from_float(double value) { return _normalised(value, 0); }
+
+// Both exponents lie within the bounds, so their sum cannot overflow.
+inline BigNum BigNum::mul(const BigNum& other) const { return _normalised(m_ * other.m_, e_ + other.e_); }
 
 inline BigNum BigNum::floored() const {
     if (e_ >= 15 && m_ > 0.0) return *this;

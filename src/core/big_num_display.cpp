@@ -2,13 +2,14 @@
 #include <fmt/format.h>
 
 #include "core/big_num.h"
+#include "core/display_digits.h"
 
 namespace dd {
 
 namespace {
 
 // The display texts are printf formats; each is written here as the {fmt} format that renders exactly the
-// same text ("%.2e" keeps at least two exponent digits), compiled, into one buffer and one string.
+// same text, compiled, into one buffer and one string.
 template <typename Format, typename... Args>
 std::string printed(const Format& format, const Args&... args) {
     fmt::memory_buffer buffer;
@@ -80,41 +81,33 @@ std::string BigNum::to_display() const {
 
     if (e_ < 0) {
         const double v = magnitude * std::pow(10.0, static_cast<double>(e_));
-        if (v > 0.0 && v < 0.01) return printed(FMT_COMPILE("{}{:.2e}"), sign, v);  // "%s%.2e"
+        if (v > 0.0 && v < 0.01) {
+            // The "%.2e" form ("5.00e-03"), with its two decimals cut as every other form cuts them.
+            const ScaledDigits digits = scaled_digits(*this);
+            const std::int64_t shown = three_significant(digits.thousandths);
+            return printed(FMT_COMPILE("{}{}.{:02}e-{:02}"), sign, shown / 100, shown % 100,
+                           -(digits.group * 3 + places_before_point(digits.thousandths)));
+        }
         // A value too small for a float shows as a plain "0", without a sign.
         const std::string text = _trim_number(v, 2);
         return text == "0" ? text : std::string(sign) + text;
     }
 
-    if (e_ < 3) {
+    if (e_ < 3 && !reads_as_thousand(*this)) {
         const double v = magnitude * (e_ == 0 ? 1.0 : e_ == 1 ? 10.0 : 100.0);
         int decimals = 0;
         if (std::fabs(v - std::round(v)) > 0.001 && v < 100.0) decimals = v < 10.0 ? 2 : 1;
         return std::string(sign) + _trim_number(v, decimals);
     }
 
-    std::int64_t group = e_ / 3;
-    const std::int64_t rest = e_ % 3;
-    const double shown = magnitude * (rest == 0 ? 1.0 : rest == 1 ? 10.0 : 100.0);
     // Thousandths are cut, not rounded: 1999.9 shows as 1.999 Thousand.
-    // Truncating these positive numbers is flooring them.
-    auto thousandths = static_cast<std::int64_t>(shown * 1000.0 + 0.0001);
-    if (thousandths >= 1000000) {
-        thousandths = static_cast<std::int64_t>(static_cast<double>(thousandths) / 1000.0 + 0.0001);
-        ++group;
-    }
-    if (group < static_cast<std::int64_t>(SUFFIX_COUNT)) {
+    const ScaledDigits digits = scaled_digits(*this);
+    if (digits.group < static_cast<std::int64_t>(SUFFIX_COUNT)) {
         // "%s%d.%03d\n%s"
-        return printed(FMT_COMPILE("{}{}.{:03}\n{}"), sign, thousandths / 1000, thousandths % 1000,
-                       SUFFIXES[static_cast<std::size_t>(group)]);
+        return printed(FMT_COMPILE("{}{}.{:03}\n{}"), sign, digits.thousandths / 1000, digits.thousandths % 1000,
+                       SUFFIXES[static_cast<std::size_t>(digits.group)]);
     }
-    double c = static_cast<double>(thousandths) / 1000.0;
-    std::int64_t x = group * 3;
-    for (int steps = 0; c >= 10.0 && steps < 8; ++steps) {
-        c /= 10.0;
-        ++x;
-    }
-    return printed(FMT_COMPILE("{}{:.2f}e{}"), sign, c, x);  // "%s%.2fe%d"
+    return std::string(sign) + scientific_text(digits);
 }
 
 }  // namespace dd

@@ -53,7 +53,7 @@ std::int64_t Formulas::max_flat(const std::optional<BigNum>& base, const std::op
 }
 
 double Formulas::cycle_duration(double base_duration, double speed_mult, double min_duration, const BigNum& owned,
-                                double scale) {
+                                double scale, double stretch_limit) {
     const double speed = speed_mult > 0.0 && std::isfinite(speed_mult) ? speed_mult : 1.0;
     double d = base_duration / speed;
     if (scale > 0.0 && owned.gt(BigNum::one())) {
@@ -61,6 +61,11 @@ double Formulas::cycle_duration(double base_duration, double speed_mult, double 
         double stretch = std::pow(10.0, owned.log10_value() * scale);
         if (!std::isfinite(stretch) || !(stretch > 0.0)) stretch = NEVER;
         d *= stretch;
+        // A bound keeps a huge pile paying at a pace a player sees; it never shortens a cycle below its own length,
+        // and speed still shortens a bounded cycle.
+        if (stretch_limit > 0.0 && std::isfinite(stretch_limit) && std::isfinite(base_duration)) {
+            d = std::min(d, std::max(stretch_limit, base_duration) / speed);
+        }
     }
     if (!std::isfinite(d) || !(d > 0.0)) d = NEVER;
     const double floor = min_duration > 0.0 && std::isfinite(min_duration) ? min_duration : DEFAULT_MIN_DURATION;

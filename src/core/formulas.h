@@ -31,9 +31,11 @@ std::int64_t max_flat(const std::optional<BigNum>& base, const std::optional<Big
 // A balance after a payment: a negative one or dust (a remainder of rounding no player could see) is zero.
 BigNum scrubbed(const std::optional<BigNum>& balance);
 
-// Seconds per cycle, never below the floor and 1e18 for a cycle that practically never completes.
+// Seconds per cycle, never below the floor and 1e18 for a cycle that practically never completes. The pile
+// stretches the cycle to at most stretch_limit seconds before speed (0: no bound); a base cycle already longer
+// keeps its length.
 double cycle_duration(double base_duration, double speed_mult, double min_duration,
-                      const BigNum& owned = BigNum::one(), double scale = 0.0);
+                      const BigNum& owned = BigNum::one(), double scale = 0.0, double stretch_limit = 0.0);
 BigNum cycle_payout(const std::optional<BigNum>& base_revenue, const BigNum& owned, double revenue_mult,
                     const std::optional<BigNum>& core_factor);
 

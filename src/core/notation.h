@@ -8,7 +8,8 @@
 
 namespace dd {
 
-// How the player chose to read large numbers. Below a thousand every form reads as Named does.
+// How the player chose to read large numbers. Below a thousand every form reads as Named does, except that
+// Scientific and Engineering write an amount below 0.01 with their own power ("5.00e-3").
 enum class Notation {
     named,        // "1.500\nThousand": the game's own display text
     short_scale,  // "1.50K"

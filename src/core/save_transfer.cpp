@@ -17,6 +17,9 @@ constexpr std::size_t CHECK_DIGITS = 8;
 // The largest text a save the codec would read can make, with room for the frame; a larger paste is refused
 // before anything is decoded.
 constexpr std::size_t MAX_TEXT = PREFIX.size() + (SaveCodec::MAX_TEXT_BYTES + 2) / 3 * 4 + 1 + CHECK_DIGITS;
+// White space counts too, or a paste of nothing but blanks would be read however long it is; a wrapped text
+// may carry a CR LF after every 64 characters, as text tools break a long line.
+constexpr std::size_t MAX_PASTE = MAX_TEXT + (MAX_TEXT / 64 + 1) * 2;
 
 bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -39,7 +42,10 @@ std::string wrap_save(std::string_view json) {
     return fmt::format("{}{}:{:08x}", PREFIX, base64::encode(json), crc32(json));
 }
 
+std::size_t transfer_text_limit() { return MAX_PASTE; }
+
 UnwrappedSave unwrap_save(std::string_view text) {
+    if (text.size() > MAX_PASTE) return fault(TransferFault::damaged);
     std::string compact;
     for (const char c : text) {
         if (is_space(c)) continue;

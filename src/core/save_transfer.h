@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct UnwrappedSave {
 };
 
 std::string wrap_save(std::string_view json);
+// The most bytes a pasted text may have, white space included: the largest save's text with a line break
+// after every 64 characters. A longer text is damaged, and refused before any of it is read.
+std::size_t transfer_text_limit();
 // White space anywhere (a pasted line break, a wrapped line) is ignored; any other difference is a fault.
 UnwrappedSave unwrap_save(std::string_view text);
 // The sentence that tells the player why a text was refused; empty for no fault.

@@ -1,7 +1,8 @@
 #include "platform/launch_options.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
-#include <cmath>
 #include <set>
 
 namespace dd {
@@ -15,22 +16,25 @@ LaunchOptions refused(std::string sentence) {
     return options;
 }
 
-std::optional<double> positive_number(const std::string& text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0.0)
-        return std::nullopt;
-    return value;
+bool takes_value(const std::string& argument) {
+    return argument == "--content" || argument == "--data-dir" || argument == "--scale";
 }
 
 }  // namespace
+
+ScaleReading read_scale(const std::string& text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size() && value >= MIN_SCALE && value <= MAX_SCALE)
+        return {value, ""};
+    return {std::nullopt, fmt::format("--scale needs a number from {} to {}, not {}.", MIN_SCALE, MAX_SCALE, text)};
+}
 
 LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
     LaunchOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool takes_value = argument == "--content" || argument == "--data-dir" || argument == "--scale";
-        if (takes_value && i + 1 >= arguments.size()) return refused(argument + " needs a value.");
+        if (takes_value(argument) && i + 1 >= arguments.size()) return refused(argument + " needs a value.");
         if (argument == "--help" || argument == "-h") {
             options.action = Action::help;
         } else if (argument == "--version") {
@@ -40,8 +44,9 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments) {
         } else if (argument == "--data-dir") {
             options.data_dir = arguments[++i];
         } else if (argument == "--scale") {
-            options.scale = positive_number(arguments[++i]);
-            if (!options.scale) return refused("--scale needs a number above 0, not " + arguments[i] + ".");
+            const ScaleReading reading = read_scale(arguments[++i]);
+            if (!reading.factor) return refused(reading.error);
+            options.scale = reading.factor;
         } else if (argument != "--test" && argument.find("run_tests") == std::string::npos) {
             return refused("Unknown argument " + argument + ".");
         }
@@ -59,6 +64,7 @@ std::vector<std::string> LaunchOptions::without_toolkit_options(const std::vecto
         const bool single_dash = argument.size() > 1 && argument[0] == '-' && argument[1] != '-';
         if (!single_dash || argument == "-h") {
             ours.push_back(argument);
+            if (takes_value(argument) && i + 1 < arguments.size()) ours.push_back(arguments[++i]);
             continue;
         }
         if (with_value.contains(argument)) ++i;
@@ -73,8 +79,8 @@ std::string LaunchOptions::usage(const std::filesystem::path& default_content,
            "                   (default: " + default_content.string() + ")\n"
            "  --data-dir DIR   where the save files live\n"
            "                   (default: " + default_data_dir.string() + ")\n"
-           "  --scale FACTOR   window pixels per layout unit; the layout is 1080 x 1920 units\n"
-           "                   (default: as large as fits the screen, at most 1)\n"
+           "  --scale FACTOR   window pixels per layout unit, from 0.25 to 2; the layout is 1080 x 1920\n"
+           "                   units (default: as large as fits the screen, at most 1)\n"
            "  --test           isolated mode, as EMBERVALE_TEST=1 does: a new, muted game in a fresh folder under\n"
            "                   test_sessions/ of the save folder; it never runs, autosaves or saves by itself, and\n"
            "                   its folder is removed at exit when nothing was saved in it\n"

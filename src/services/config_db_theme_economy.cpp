@@ -74,6 +74,7 @@ EconomySettings ConfigDatabase::_economy_from(const Json& raw) {
     _take_float(raw, "min_prestige_gain", 1.0, settings.min_prestige_gain);
     _take_float(raw, "previous_return_ratio", 0.0, settings.previous_return_ratio);
     _take_float(raw, "cycle_scale", 0.0, settings.cycle_scale);
+    _take_float(raw, "cycle_stretch_limit", 0.0, settings.cycle_stretch_limit);
     _take_int(raw, "max_buy_search", 1, settings.max_buy_search);
     _take_int(raw, "history_limit", 1, settings.history_limit);
     // Absences up to the offline cap are credited, so they must also count as believable.

@@ -90,6 +90,7 @@ struct EconomySettings {
     double min_prestige_gain = 1.0;
     double previous_return_ratio = 0.25;
     double cycle_scale = 0.25;
+    double cycle_stretch_limit = 0.0;  // seconds a pile can stretch a cycle to at most; 0 for no bound
     std::int64_t max_buy_search = 1000000000;
     std::int64_t history_limit = 20;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -131,8 +132,11 @@ public:
 
     // ---- carrying a save to another machine ----
     std::string export_text() const;  // the save as it would be written now, framed for the clipboard
+    // Writes the export text to a file, never over a good one with a bad one; its notice says which.
+    bool export_to_file(const std::filesystem::path& path);
     ImportQuote quote_import(std::string_view text) const;
-    bool try_import(std::string_view text);  // sets the current save aside, then loads and credits the import
+    // Makes the import the live save, a copy of the current one kept in quarantine, then loads and credits it.
+    bool try_import(std::string_view text);
 
     // ---- currency and price texts ----
     std::string display_text(const BigNum& value) const { return display_in(value, state_.notation); }
@@ -185,6 +189,11 @@ private:
     // The end of every paid purchase: its sound and notice, then the save and both signals.
     bool _settle_purchase(const std::string& sound, const std::string& message);
 
+    // ---- saving and carrying saves ----
+    // Tells the player once when saves begin to fail, and again after one has succeeded; passes the result on.
+    bool _report_save(bool saved);
+    bool _refuse_import(ImportRefusal refusal, const std::string& codec_error = "");
+
     // ---- prestige ----
     BigNum _raw_prestige_gain() const;
     void _grant_starting_caps();
@@ -234,6 +243,7 @@ private:
 
     double _autosave_elapsed = 0.0;  // real seconds towards the next autosave
     bool _backgrounded = false;      // between a going-to-background event and the next return
+    bool save_failure_told_ = false;  // the player has heard that saves fail, and none has succeeded since
     // The wall clock when time was last accounted for, and the frame time production has credited since.
     std::optional<std::int64_t> _wall_mark;
     double _frame_seconds_since_mark = 0.0;

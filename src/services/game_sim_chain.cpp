@@ -131,10 +131,13 @@ double GameSim::flat_speed_multiplier(const std::string& business_id) const {
 
 // ---- cycle length and payout ----
 
+// Only the ventures that pay caps have their stretch bounded: caps arrive at every look, while the ventures that
+// return copies keep the stretch that holds the chain's growth back.
 double GameSim::_cycle_duration_at(std::size_t index, const BigNum& owned) const {
     const EconomySettings& economy = config_.economy;
+    const double limit = _pays_caps_at(index) ? economy.cycle_stretch_limit : 0.0;
     return Formulas::cycle_duration(config_.businesses[index].base_duration, _speed_multiplier_at(index),
-                                    economy.min_cycle_seconds, owned, economy.cycle_scale);
+                                    economy.min_cycle_seconds, owned, economy.cycle_scale, limit);
 }
 
 double GameSim::cycle_duration(const std::string& business_id) const {

@@ -119,7 +119,7 @@ void GameSim::_restore_manager(const std::string& manager_id) {
 bool GameSim::save_now() {
     if (!state_.ready_for_play || !config_.playable) return false;
     state_.last_active = clock_.unix_seconds();
-    return saves_.save_text(SaveCodec::encode(to_save_data()));
+    return _report_save(saves_.save_text(SaveCodec::encode(to_save_data())));
 }
 
 void GameSim::acknowledge_startup_note() { state_.startup_note.clear(); }

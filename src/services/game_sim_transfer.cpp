@@ -1,5 +1,7 @@
-// Carrying a save to another machine: the export text, what an import would load, and loading it, plus the
-// play time that travels with it.
+// Carrying a save to another machine: the export text and file, what an import would load, and loading it, plus
+// the play time that travels with it.
+#include <fmt/format.h>
+
 #include "core/save_transfer.h"
 #include "services/game_sim.h"
 
@@ -18,10 +20,20 @@ ImportRefusal refusal_for(TransferFault fault) {
     return ImportRefusal::damaged;
 }
 
-ImportQuote refused(ImportRefusal refusal, std::string reason) {
+ImportRefusal refusal_for(ReplaceOutcome outcome) {
+    switch (outcome) {
+        case ReplaceOutcome::applied: return ImportRefusal::none;
+        case ReplaceOutcome::not_written: return ImportRefusal::not_written;
+        case ReplaceOutcome::not_kept: return ImportRefusal::not_kept;
+        case ReplaceOutcome::not_put_in_place: return ImportRefusal::not_put_in_place;
+    }
+    return ImportRefusal::not_put_in_place;
+}
+
+ImportQuote refused(ImportRefusal refusal, std::string codec_error = "") {
     ImportQuote quote;
     quote.refusal = refusal;
-    quote.reason = std::move(reason);
+    quote.codec_error = std::move(codec_error);
     return quote;
 }
 
@@ -36,35 +48,43 @@ std::string GameSim::export_text() const {
     return wrap_save(SaveCodec::encode(data));
 }
 
+bool GameSim::export_to_file(const std::filesystem::path& path) {
+    const std::string text = export_text();
+    if (text.empty()) {
+        _notify("There is no game to export.", NoticeKind::bad);
+        return false;
+    }
+    if (!saves_.write_copy(path, text + "\n")) {
+        _notify(fmt::format("The save could not be written to {}.", path.string()), NoticeKind::bad);
+        return false;
+    }
+    _notify(fmt::format("The save was written to {}.", path.string()), NoticeKind::good);
+    return true;
+}
+
 ImportQuote GameSim::quote_import(std::string_view text) const {
-    if (!state_.ready_for_play || !config_.playable)
-        return refused(ImportRefusal::not_ready, "A save cannot be imported while the game content does not load.");
+    if (!state_.ready_for_play || !config_.playable) return refused(ImportRefusal::not_ready);
     const UnwrappedSave unwrapped = unwrap_save(text);
-    if (unwrapped.fault != TransferFault::none)
-        return refused(refusal_for(unwrapped.fault), std::string(transfer_fault_text(unwrapped.fault)));
+    if (unwrapped.fault != TransferFault::none) return refused(refusal_for(unwrapped.fault));
     SaveDecodeResult decoded = SaveCodec::decode(unwrapped.json, config_.business_ids());
-    if (!decoded.ok)
-        return refused(ImportRefusal::unreadable, "The save in this text cannot be used. " + decoded.error);
+    if (!decoded.ok) return refused(ImportRefusal::unreadable, decoded.error);
     ImportQuote quote;
-    quote.ok = true;
     quote.refusal = ImportRefusal::none;
     quote.repaired = decoded.repaired;
     quote.data = std::move(decoded.data);
     return quote;
 }
 
+// The imported game becomes the live save before it becomes the game in play, so until the store says it is in
+// place the current game is the one a boot would load.
 bool GameSim::try_import(std::string_view text) {
     const ImportQuote quote = quote_import(text);
-    std::string refusal = quote.reason;
-    // The game being replaced goes to quarantine as it stands now, so an import can be undone by hand.
-    if (quote.ok && !save_now()) refusal = "The current game could not be saved, so nothing was imported.";
-    else if (quote.ok && !saves_.quarantine_current("replaced"))
-        refusal = "The current save could not be set aside, so nothing was imported.";
-    if (!refusal.empty()) {
-        _play("deny");
-        _notify(refusal, NoticeKind::bad);
-        return false;
-    }
+    if (!quote.can()) return _refuse_import(quote.refusal, quote.codec_error);
+    // The game kept in quarantine is the current one as it stands now, so an import can be undone by hand.
+    if (!save_now()) return _refuse_import(ImportRefusal::current_not_saved);
+    const ReplaceOutcome placed =
+        saves_.replace_live(SaveCodec::encode(quote.data), config_.business_ids(), "replaced");
+    if (placed != ReplaceOutcome::applied) return _refuse_import(refusal_for(placed));
 
     load_record(quote.data);
     const std::int64_t elapsed = state_.last_active == 0 ? 0 : clock_.unix_seconds() - state_.last_active;
@@ -77,6 +97,12 @@ bool GameSim::try_import(std::string_view text) {
     caps_changed.emit();
     if (report.should_popup) offline_ready.emit(report);
     return true;
+}
+
+bool GameSim::_refuse_import(ImportRefusal refusal, const std::string& codec_error) {
+    _play("deny");
+    _notify(import_refusal_text(refusal, codec_error), NoticeKind::bad);
+    return false;
 }
 
 void GameSim::_count_play_time(double seconds) {

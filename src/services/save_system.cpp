@@ -57,6 +57,36 @@ bool SaveSystem::save_text(const std::string& content) {
     return files_.rename(tmp_path(), save_path());
 }
 
+// The new text is written and read back as a save, and the live save copied to quarantine and synced, before
+// anything the next boot reads is touched. A failed step removes what it left, so the old game stays live.
+ReplaceOutcome SaveSystem::replace_live(const std::string& content, const std::vector<std::string>& known_business_ids,
+                                        const std::string& reason) {
+    if (!_write_verified(tmp_path(), content) || !SaveCodec::decode(content, known_business_ids).ok) {
+        files_.remove(tmp_path());
+        return ReplaceOutcome::not_written;
+    }
+    const bool had_live = files_.exists(save_path());
+    if (had_live && !_keep_copy_of_live(reason)) {
+        files_.remove(tmp_path());
+        return ReplaceOutcome::not_kept;
+    }
+    if (had_live) {
+        files_.remove(bak_path());
+        if (!files_.rename(save_path(), bak_path())) {
+            files_.remove(tmp_path());
+            return ReplaceOutcome::not_put_in_place;
+        }
+    }
+    if (files_.rename(tmp_path(), save_path())) return ReplaceOutcome::applied;
+    if (had_live) files_.rename(bak_path(), save_path());
+    files_.remove(tmp_path());
+    return ReplaceOutcome::not_put_in_place;
+}
+
+bool SaveSystem::write_copy(const fs::path& path, const std::string& content) {
+    return _write_replacing(path, content);
+}
+
 SaveLoadResult SaveSystem::load_from_disk(const std::vector<std::string>& known_business_ids) {
     SaveLoadResult result;
     SaveDecodeResult live = _try_file(save_path(), known_business_ids);
@@ -117,25 +147,41 @@ bool SaveSystem::_write_verified(const fs::path& path, const std::string& conten
     return files_.write_synced(path, content) && files_.read_all(path) == content;
 }
 
-bool SaveSystem::_write_direct(const fs::path& path, const std::string& content) const {
+// The rename replaces the target in one step, so there is no moment without it; what a failed attempt left beside
+// it is removed.
+bool SaveSystem::_write_replacing(const fs::path& path, const std::string& content) const {
     fs::path writing = path;
     writing += ".writing";
-    if (!_write_verified(writing, content)) return false;
-    files_.remove(path);
-    return files_.rename(writing, path);
+    if (_write_verified(writing, content) && files_.rename(writing, path)) return true;
+    files_.remove(writing);
+    return false;
+}
+
+// The copy is written beside its quarantine name and renamed into it, which also syncs the folder's entry.
+bool SaveSystem::_keep_copy_of_live(const std::string& reason) const {
+    const std::optional<std::string> live = files_.read_all(save_path());
+    if (!live) return false;
+    files_.create_directories(quarantine_dir());
+    return _write_replacing(_quarantine_name(reason, save_path()), *live);
 }
 
 bool SaveSystem::_move_to_quarantine(const fs::path& path, const std::string& reason) const {
     if (!files_.exists(path)) return false;
     files_.create_directories(quarantine_dir());
-    const std::string suffix = "_" + reason + "_" + path.filename().string();
-    return files_.rename(path, unused_stamped_path(files_, quarantine_dir(), clock_.monotonic_us(), suffix));
+    return files_.rename(path, _quarantine_name(reason, path));
 }
 
-// A file too large to be a save is refused by the decoder; reading one byte past the limit is enough to tell.
+fs::path SaveSystem::_quarantine_name(const std::string& reason, const fs::path& path) const {
+    const std::string suffix = "_" + reason + "_" + path.filename().string();
+    return unused_stamped_path(files_, quarantine_dir(), clock_.monotonic_us(), suffix);
+}
+
+// A file too large to be a save is refused by the decoder; reading one byte past the limit is enough to tell. A
+// read that fails once is tried again, so a passing disk error does not send a good save to quarantine.
 SaveDecodeResult SaveSystem::_try_file(const fs::path& path, const std::vector<std::string>& known_business_ids) const {
-    const std::optional<std::string> text =
-        files_.exists(path) ? files_.read(path, SaveCodec::MAX_TEXT_BYTES + 1) : std::nullopt;
+    if (!files_.exists(path)) return {};
+    std::optional<std::string> text = files_.read(path, SaveCodec::MAX_TEXT_BYTES + 1);
+    if (!text) text = files_.read(path, SaveCodec::MAX_TEXT_BYTES + 1);
     if (!text) return {};
     return SaveCodec::decode(*text, known_business_ids);
 }
@@ -144,7 +190,7 @@ SaveDecodeResult SaveSystem::_try_file(const fs::path& path, const std::vector<s
 // save again. A restored record always counts as repaired; a failed rewrite is left to the next save.
 SaveLoadResult SaveSystem::_restore_from(SaveDecodeResult copy, const char* source, const char* message) {
     _move_to_quarantine(save_path(), "rejected_main");
-    _write_direct(save_path(), SaveCodec::encode(copy.data));
+    _write_replacing(save_path(), SaveCodec::encode(copy.data));
     SaveLoadResult result;
     result.ok = true;
     result.had_files = true;

@@ -22,6 +22,14 @@ struct SaveLoadResult {
     std::string source;  // "save", "tmp", "backup", or "" when not ok
 };
 
+// How far replacing the live save with another game's text got; only `applied` changed the live save.
+enum class ReplaceOutcome {
+    applied,           // the new text is the live save, and a copy of the one it replaced is in quarantine
+    not_written,       // the new text could not be written whole and read back as a save
+    not_kept,          // no durable copy of the live save could be made, so it was not replaced
+    not_put_in_place,  // the renames failed; the live save is the one it was
+};
+
 // Owns the save files: verified writes with a one-generation backup, recovery from the copies, and a quarantine
 // folder for every file it cannot use. Files are never overwritten in place and never deleted by a load.
 class SaveSystem {
@@ -47,6 +55,13 @@ public:
     bool save_text(const std::string& content);
     // known_business_ids: the catalogue's venture ids in chain order (business_ids of ConfigDB).
     SaveLoadResult load_from_disk(const std::vector<std::string>& known_business_ids);
+    // Another game's save text becomes the live save, verified before the live save is touched; a copy of the
+    // replaced live save stays in quarantine under the reason.
+    ReplaceOutcome replace_live(const std::string& content, const std::vector<std::string>& known_business_ids,
+                                const std::string& reason);
+    // Writes a file anywhere as a save is written: a verified copy beside it, renamed over it. On false the file
+    // that was there is as it was.
+    bool write_copy(const std::filesystem::path& path, const std::string& content);
     // Moves the live save, the backup and the temporary copy away; true when at least one moved.
     bool quarantine_current(const std::string& reason);
     // A verified write of a plain file name directly in the directory.
@@ -58,8 +73,10 @@ public:
 private:
     static bool _is_test_session(const Environment& environment);
     bool _write_verified(const std::filesystem::path& path, const std::string& content) const;
-    bool _write_direct(const std::filesystem::path& path, const std::string& content) const;
+    bool _write_replacing(const std::filesystem::path& path, const std::string& content) const;
+    bool _keep_copy_of_live(const std::string& reason) const;
     bool _move_to_quarantine(const std::filesystem::path& path, const std::string& reason) const;
+    std::filesystem::path _quarantine_name(const std::string& reason, const std::filesystem::path& path) const;
     SaveDecodeResult _try_file(const std::filesystem::path& path, const std::vector<std::string>& known_business_ids) const;
     SaveLoadResult _restore_from(SaveDecodeResult copy, const char* source, const char* message);
 

@@ -29,17 +29,17 @@ std::variant<ParsedArguments, std::string> parse_arguments(Arguments arguments, 
             parsed.help = true;
         } else if (listed(accepted.value_options, argument)) {
             if (i + 1 >= arguments.size()) {
-                return argument + " needs a value.";
+                return argument + " needs a value. Try --help.";
             }
             parsed.options.emplace_back(argument, arguments[++i]);
         } else if (listed(accepted.flag_options, argument)) {
             parsed.flags.insert(argument);
         } else if (argument.starts_with("-") && argument != "-") {
-            return "Unknown option " + argument + ".";
+            return "Unknown option " + argument + ". Try --help.";
         } else if (parsed.positional.size() < accepted.max_positional) {
             parsed.positional.push_back(argument);
         } else {
-            return "Unexpected argument " + argument + ".";
+            return "Unexpected argument " + argument + ". Try --help.";
         }
     }
     return parsed;

@@ -26,7 +26,7 @@ struct ArgumentSpec {
     std::size_t max_positional = 0;
 };
 
-// The parsed arguments, or the one-line reason they are refused.
+// The parsed arguments, or the one-line reason they are refused, which points to --help.
 std::variant<ParsedArguments, std::string> parse_arguments(Arguments arguments, const ArgumentSpec& accepted);
 
 }  // namespace dd::sim

@@ -21,9 +21,9 @@ CommandOutcome import_save(SimSession& session, const Json& command) {
     GameSim& game = session.game();
     const std::string& text = text_argument(command, "text");
     const ImportQuote quote = game.quote_import(text);
-    Json answer{{"ok", quote.ok}};
-    if (!quote.ok) answer["reason"] = quote.reason;
-    if (quote.ok) {
+    Json answer{{"ok", quote.can()}};
+    if (!quote.can()) answer["reason"] = import_refusal_text(quote);
+    if (quote.can()) {
         Json owned = Json::object();
         for (const BusinessRuntime& venture : quote.data.runtimes) owned[venture.id] = amount_json(venture.owned);
         answer.update(Json{{"caps", amount_json(quote.data.caps)},

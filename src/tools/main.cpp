@@ -8,6 +8,7 @@
 #include "tools/balance/balance_command.h"
 #include "tools/check_command.h"
 #include "tools/help_text.h"
+#include "tools/prefixed_lines.h"
 #include "tools/run_command.h"
 
 namespace {
@@ -31,9 +32,11 @@ void print_help(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    dd::sim::PrefixedLines named_lines(std::cerr, "dustmarch-sim: ");
+    std::ostream err(&named_lines);
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     if (arguments.empty()) {
-        std::cerr << "No subcommand given; try dustmarch-sim --help.\n";
+        err << "No subcommand given. Try --help.\n";
         return dd::sim::EXIT_BAD_ARGUMENTS;
     }
     const std::string& name = arguments.front();
@@ -48,8 +51,8 @@ int main(int argc, char** argv) {
     const auto found = std::find_if(SUBCOMMANDS.begin(), SUBCOMMANDS.end(),
                                     [&](const Subcommand* subcommand) { return subcommand->name == name; });
     if (found == SUBCOMMANDS.end()) {
-        std::cerr << "Unknown subcommand " << name << "; try dustmarch-sim --help.\n";
+        err << "Unknown subcommand " << name << ". Try --help.\n";
         return dd::sim::EXIT_BAD_ARGUMENTS;
     }
-    return (*found)->run(dd::sim::Arguments(arguments).subspan(1), std::cout, std::cerr);
+    return (*found)->run(dd::sim::Arguments(arguments).subspan(1), std::cout, err);
 }

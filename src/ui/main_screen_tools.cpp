@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "services/game_sim.h"
@@ -40,13 +39,7 @@ void MainScreen::_export_save(bool to_file) {
         return;
     }
     const QString path = choose_file_ ? choose_file_(true) : choose_with_dialog(this, true);
-    if (path.isEmpty()) return;
-    QSaveFile file(path);
-    const QByteArray bytes = QByteArray::fromStdString(text + "\n");
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    const std::string where = QDir::toNativeSeparators(path).toStdString();
-    _on_notice(written ? "The save was written to " + where + "." : "The save could not be written to " + where + ".",
-               written ? NoticeKind::good : NoticeKind::bad);
+    if (!path.isEmpty()) game_.export_to_file(QDir::toNativeSeparators(path).toStdString());
 }
 
 void MainScreen::_ask_import(bool from_file) {
@@ -66,7 +59,7 @@ void MainScreen::_ask_import(bool from_file) {
     const std::string save_text = text.toStdString();
     const ImportQuote quote = game_.quote_import(save_text);
     // A text that cannot be imported is the game's refusal to make, with its sound and notice; it changes nothing.
-    if (!quote.ok) {
+    if (!quote.can()) {
         game_.try_import(save_text);
         return;
     }

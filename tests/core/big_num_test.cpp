@@ -232,18 +232,25 @@ TEST(BigNumTest, Display) {
         {BigNum::from_int(std::numeric_limits<std::int64_t>::max()), "9.223\nQuintillion"},
         {num(1e123), "1.000\nQuadragintillion"},
         {num(1e126), "1.00e126"},
+        {num(9.999e126), "9.99e126"},  // cut as the named scales are, never "10.00e126"
+        {num(1.84717e155), "1.84e155"},
         {BigNum::from_log10(400), "1.00e400"},
         {num(5).mul_float(1e308), "5.00e308"},
         {num(0.5), "0.5"},
         {num(0.25), "0.25"},
         {num(0.005), "5.00e-03"},
         {num(-0.005), "-5.00e-03"},
+        {num(0.00999999), "9.99e-03"},
+        {num(0.000123), "1.23e-04"},
         {num(4.5), "4.5"},
         {num(12.34), "12.3"},
         {num(123.4), "123"},
         {num(2.0000001), "2"},
         {num(99.96), "100"},
-        {num(999.6), "1000"},
+        {num(999.4999), "999"},
+        {num(999.5), "1.000\nThousand"},  // what would read "1000" reads as the thousand it rounds to
+        {num(999.6), "1.000\nThousand"},
+        {num(999.9995), "1.000\nThousand"},
         {num(-7), "-7"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.value.to_display(), c.want);

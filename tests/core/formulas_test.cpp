@@ -128,6 +128,29 @@ TEST(FormulasTest, CycleDuration) {
     EXPECT_DOUBLE_EQ(Formulas::cycle_duration(0.6, 2.0, 0.05), 0.3);
 }
 
+// The bound stops the stretch, not the cycle: a short pile, a long own cycle and no bound are untouched.
+TEST(FormulasTest, CycleStretchLimit) {
+    struct Case {
+        const char* what;
+        double base, speed;
+        BigNum owned;
+        double limit, want;
+    };
+    const std::vector<Case> cases = {
+        {"a huge pile stops at the bound", 3.0, 1.0, BigNum(1.0, 20), 3600.0, 3600.0},
+        {"speed shortens a bounded cycle", 3.0, 2.0, BigNum(1.0, 20), 3600.0, 1800.0},
+        {"past the float range too", 3.0, 1.0, BigNum(1.0, 4000), 3600.0, 3600.0},
+        {"a pile within the bound", 3.0, 1.0, count(16), 3600.0, 6.0},
+        {"a cycle longer than the bound keeps its own length", 7200.0, 2.0, BigNum(1.0, 12), 60.0, 3600.0},
+        {"no bound", 3.0, 1.0, BigNum(1.0, 8), 0.0, 300.0},
+        {"a broken bound is no bound", 3.0, 1.0, BigNum(1.0, 8), NaN, 300.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Formulas::cycle_duration(c.base, c.speed, 0.05, c.owned, 0.25, c.limit), c.want, c.want * 1e-12)
+            << c.what;
+    }
+}
+
 TEST(FormulasTest, CyclePayout) {
     EXPECT_TRUE(Formulas::cycle_payout(num(10), count(4), 2.0, num(1.5)).matches_int(120));
     EXPECT_TRUE(Formulas::cycle_payout(num(10), count(4), 2.0, std::nullopt).matches_int(80));

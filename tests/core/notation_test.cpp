@@ -22,10 +22,18 @@ BigNum f(double value) { return BigNum::from_float(value); }
 TEST(NotationTest, EachFormAtItsBoundaries) {
     const Case cases[] = {
         {f(0), "0", "0", "0"},
-        {f(0.005), "5.00e-03", "5.00e-03", "5.00e-03"},
+        {f(0.005), "5.00e-03", "5.00e-3", "5.00e-3"},  // one style of power, small or large
+        {f(0.00999999), "9.99e-03", "9.99e-3", "9.99e-3"},  // cut, not rounded up to 1.00e-2
+        {f(0.0005), "5.00e-04", "5.00e-4", "500e-6"},
+        {f(0.05), "0.05", "0.05", "0.05"},
+        {BigNum(2.5, -400), "0", "2.50e-400", "250e-402"},  // beyond a float, the powers still read
         {f(4.5), "4.5", "4.5", "4.5"},
         {f(999), "999", "999", "999"},
-        {f(999.6), "1000", "1000", "1000"},  // below a thousand every form is the named text
+        {f(999.4999), "999", "999", "999"},  // below a thousand every form is the named text
+        {f(999.5), "1.00K", "1.00e3", "1.00e3"},  // what would read "1000" reads as a thousand
+        {f(999.6), "1.00K", "1.00e3", "1.00e3"},
+        {f(999.9995), "1.00K", "1.00e3", "1.00e3"},
+        {f(-999.6), "-1.00K", "-1.00e3", "-1.00e3"},
         {f(1000), "1.00K", "1.00e3", "1.00e3"},
         {f(1500), "1.50K", "1.50e3", "1.50e3"},
         {f(1999.9), "1.99K", "1.99e3", "1.99e3"},  // cut, not rounded
@@ -45,14 +53,19 @@ TEST(NotationTest, EachFormAtItsBoundaries) {
         {f(1.5e120), "1.50NoTg", "1.50e120", "1.50e120"},
         {f(9.999e125), "999Qd", "9.99e125", "999e123"},  // the last short name
         {f(1e126), "1.00e126", "1.00e126", "1.00e126"},  // beyond it, scientific as the named text turns
+        {f(9.999e126), "9.99e126", "9.99e126", "9.99e126"},
+        {f(1.84717e155), "1.84e155", "1.84e155", "184e153"},
         {BigNum::from_log10(400), "1.00e400", "1.00e400", "10.0e399"},
         {BigNum(5.0, 308), "5.00e308", "5.00e308", "500e306"},
         {f(-1500), "-1.50K", "-1.50e3", "-1.50e3"},
-        {f(-0.005), "-5.00e-03", "-5.00e-03", "-5.00e-03"},
+        {f(-0.005), "-5.00e-03", "-5.00e-3", "-5.00e-3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.to_display());
         EXPECT_EQ(display_in(c.value, Notation::named), c.value.to_display());
+        if (c.value.e() >= 126) {
+            EXPECT_EQ(c.value.to_display(), c.short_text);
+        }
         EXPECT_EQ(display_in(c.value, Notation::short_scale), c.short_text);
         EXPECT_EQ(display_in(c.value, Notation::scientific), c.scientific);
         EXPECT_EQ(display_in(c.value, Notation::engineering), c.engineering);
@@ -106,6 +119,29 @@ TEST(NotationTest, EveryFormCutsWhereTheNamedTextCuts) {
         ASSERT_EQ(scientific, sign + plain.substr(0, 1) + "." + plain.substr(1) + "e" +
                                   std::to_string(group * 3 + static_cast<std::int64_t>(places)))
             << named;
+    }
+}
+
+// Where the named text turns scientific, and below 0.01, every form shows the same three cut digits, and none
+// shows a number of ten or more before its power.
+TEST(NotationTest, ExponentFormsAgreeAndStayBelowTen) {
+    std::mt19937_64 rng(21);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<std::int64_t> large(126, 3000);
+    std::uniform_int_distribution<std::int64_t> small(-300, -3);
+    for (int i = 0; i < 20000; ++i) {
+        const BigNum big(mantissa(rng), large(rng));
+        const std::string scientific = display_in(big, Notation::scientific);
+        ASSERT_EQ(big.to_display(), scientific);
+        ASSERT_EQ(display_in(big, Notation::short_scale), scientific);
+        ASSERT_EQ(scientific.find('.'), 1u) << scientific;
+
+        const BigNum tiny(mantissa(rng), small(rng));
+        const std::string named = tiny.to_display();
+        const std::string power = std::to_string(tiny.e());
+        ASSERT_EQ(named, display_in(tiny, Notation::scientific).substr(0, 4) + "e-" +
+                             (power.size() < 3 ? "0" : "") + power.substr(1));
+        ASSERT_EQ(display_in(tiny, Notation::scientific).substr(4), "e" + power);
     }
 }
 

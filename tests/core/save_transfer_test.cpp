@@ -85,5 +85,18 @@ TEST(SaveTransferTest, EveryWrongTextIsRefusedWithItsFault) {
     }
 }
 
+// Every byte of a paste counts toward its limit, white space too: a wrapped save within it reads, and one byte
+// more is refused however little of it is a save.
+TEST(SaveTransferTest, WhiteSpaceCountsTowardTheSizeLimit) {
+    const std::size_t limit = transfer_text_limit();
+    const std::string text = wrap_save(JSON);
+    std::string padded = text + std::string(limit - text.size(), ' ');
+    EXPECT_EQ(unwrap_save(padded).json, JSON);
+    padded += '\n';
+    EXPECT_EQ(unwrap_save(padded).fault, TransferFault::damaged);
+    EXPECT_EQ(unwrap_save(std::string(limit + 1, ' ')).fault, TransferFault::damaged);
+    EXPECT_EQ(unwrap_save(std::string(limit, ' ')).fault, TransferFault::empty);
+}
+
 }  // namespace
 }  // namespace dd

@@ -66,6 +66,11 @@ if(UI)
   expect_run(0 "^Usage: dustmarch .*default: ${PREFIX}/${content}[)].*default: [^)]*quillbrook/dustmarch-dealer[)]"
              ${PREFIX}/games/dustmarch --help)
   expect_run(2 "^dustmarch: Unknown argument --bogus[.] Try --help[.]$" ${PREFIX}/games/dustmarch --bogus)
+  expect_run(2 "^dustmarch: No content folder at /nonexistent[.]$" ${PREFIX}/games/dustmarch --content /nonexistent)
+  # Without a display the game says so in one line, before Qt could abort.
+  expect_run(1 "^dustmarch: No display found [^\n]*QT_QPA_PLATFORM=offscreen[^\n]*$"
+             ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+             ${PREFIX}/games/dustmarch --test)
 endif()
 # Each manual page names every option its program's --help names.
 function(expect_manual_covers program)
@@ -84,6 +89,52 @@ endfunction()
 expect_manual_covers(dustmarch-sim)
 if(UI)
   expect_manual_covers(dustmarch)
+endif()
+
+if(UI)
+  # A dock ties the window to its launcher by the window's class.
+  file(STRINGS ${PREFIX}/share/applications/${APP_ID}.desktop wm_class REGEX "^StartupWMClass=")
+  if(NOT wm_class STREQUAL "StartupWMClass=${WINDOW_CLASS}")
+    message(FATAL_ERROR "the desktop entry's StartupWMClass is '${wm_class}', the window's class is ${WINDOW_CLASS}")
+  endif()
+
+  # The software centre's page: release notes, keywords, branding, links, and three or more captioned screenshots
+  # whose files are installed at the size the metadata gives.
+  file(READ ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+  foreach(pattern "<release version=\"${VERSION}\" date=\"[0-9-]+\">[ \n]*<description>" "<keyword>idle</keyword>"
+                  "<color type=\"primary\" scheme_preference=\"light\">#" "<color type=\"primary\" scheme_preference=\"dark\">#"
+                  "<url type=\"bugtracker\">https://" "<url type=\"vcs-browser\">https://")
+    if(NOT metainfo MATCHES "${pattern}")
+      message(FATAL_ERROR "the metainfo lacks '${pattern}'")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "<screenshot[ >].*</screenshot>" shots "${metainfo}")
+  string(REGEX MATCHALL "<caption>[^<]+</caption>" captions "${shots}")
+  string(REGEX MATCHALL "<image type=\"source\" width=\"[0-9]+\" height=\"[0-9]+\">[^<]+</image>" images "${shots}")
+  list(LENGTH captions caption_count)
+  list(LENGTH images image_count)
+  if(image_count LESS 3 OR NOT caption_count EQUAL image_count)
+    message(FATAL_ERROR "the metainfo names ${image_count} screenshots with ${caption_count} captions")
+  endif()
+  foreach(image ${images})
+    string(REGEX REPLACE ".*width=\"([0-9]+)\" height=\"([0-9]+)\">[^<]*/([^/<]+)</image>" "\\1;\\2;\\3" fields "${image}")
+    list(GET fields 0 width)
+    list(GET fields 1 height)
+    list(GET fields 2 name)
+    set(shot ${PREFIX}/${content}/screenshots/${name})
+    if(NOT EXISTS ${shot})
+      message(FATAL_ERROR "the screenshot ${name} is not installed")
+    endif()
+    # A PNG's size stands in its header chunk: width and height, four bytes each, from byte 16.
+    file(READ ${shot} header OFFSET 16 LIMIT 8 HEX)
+    string(SUBSTRING "${header}" 0 8 width_hex)
+    string(SUBSTRING "${header}" 8 8 height_hex)
+    math(EXPR png_width "0x${width_hex}")
+    math(EXPR png_height "0x${height_hex}")
+    if(NOT png_width EQUAL width OR NOT png_height EQUAL height)
+      message(FATAL_ERROR "${name} is ${png_width} x ${png_height}, the metainfo says ${width} x ${height}")
+    endif()
+  endforeach()
 endif()
 
 # With a file taken away from the installed content, check must notice: it reads the installed copy.

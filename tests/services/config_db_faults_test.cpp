@@ -34,6 +34,7 @@ TEST_F(FaultyContent, EveryFaultIsWarnedOnceInLoadOrder) {
         "Ignored invalid economy value for autosave_seconds.",
         "Ignored invalid economy value for min_prestige_gain.",
         "Ignored invalid economy value for cycle_scale.",
+        "Ignored invalid economy value for cycle_stretch_limit.",
         "max_sane_offline_seconds was raised to the offline cap.",
         "Skipped a venture entry that was not an object.",
         "Skipped a venture with no id.",

@@ -34,11 +34,12 @@ using Notice = EventLog::Notice;
 // is left to the test.
 class GameWorld {
 public:
+    // The saves go to the disk unless other files are given.
     GameWorld(const std::filesystem::path& content_root, const std::filesystem::path& data_dir, ManualClock& clock,
-              bool isolated)
+              bool isolated, FileSystem* files = nullptr)
         : environment_(make_environment(data_dir, isolated)),
           mixer_(new RecordingMixer),
-          stack_(content_root, environment_, clock, std::unique_ptr<Mixer>(mixer_), [this] { ++quits; }),
+          stack_(content_root, environment_, clock, std::unique_ptr<Mixer>(mixer_), [this] { ++quits; }, files),
           log_(stack_.game, mixer_) {}
 
     const std::vector<Notice>& notices() const { return log_.notices(); }

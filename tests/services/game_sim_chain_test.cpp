@@ -224,6 +224,21 @@ TEST_F(GameChainTest, HugeCountsStayPositiveAndLarge) {
     EXPECT_GT(game().caps_per_second().e(), 590);
 }
 
+// Only the ends that pay caps stop stretching at the bound; the ventures that return copies keep the whole
+// stretch, which is what holds the chain's growth back.
+TEST_F(GameChainTest, TheStretchLimitBoundsOnlyTheVenturesThatPayCaps) {
+    EconomySettings& economy = world->config.economy;
+    economy.cycle_scale = 0.25;
+    economy.cycle_stretch_limit = 60.0;
+    catalogue_edited();
+    for (const char* id : {"scrap", "water", "mill", "network"}) own(id, 1e12);  // a stretch of x1000
+    EXPECT_DOUBLE_EQ(game().cycle_duration("scrap"), 60.0);
+    EXPECT_DOUBLE_EQ(game().cycle_duration("network"), 60.0);
+    EXPECT_NEAR(game().cycle_duration("water"), 3000.0, 1e-6);
+    EXPECT_NEAR(game().cycle_duration("mill"), 6000.0, 1e-6);
+    EXPECT_NEAR(game().yield_with("scrap", BigNum::from_int(16)).duration, 1.2, 1e-12) << "a small pile is unbounded";
+}
+
 TEST_F(GameChainTest, PotentialIncomeCountsOnlyTheCapsPayingEnds) {
     own("water", 1000);
     own("mill", 1000);

@@ -173,8 +173,10 @@ TEST_F(PrestigeTest, ResetThatCannotBeSavedIsRolledBackWhole) {
 
     EXPECT_FALSE(game().commit_prestige());
     EXPECT_EQ(snapshot(), before);
+    const std::string folder = (data_dir / "blocker" / "saves").string();
     EXPECT_THAT(notices(),
-                ElementsAre(Notice{"The reset was cancelled because the save could not be written.", "bad"}));
+                ElementsAre(Notice{"Progress cannot be saved: " + folder + " cannot be written.", "bad"},
+                            Notice{"The reset was cancelled because the save could not be written.", "bad"}));
     EXPECT_THAT(sounds(), IsEmpty());
     EXPECT_THAT(signals(), ElementsAre("state_changed"));
     EXPECT_TRUE(venture("water_stand").has_manager);

@@ -44,7 +44,7 @@ TEST_F(TransferTest, ARichGameTravelsWholeAndTheTimeBetweenIsCredited) {
     GameWorld& there = other_machine();
     const std::string replaced = read_file("other/save.json");
     const ImportQuote quote = there.game.quote_import("\n  " + text + "\r\n");
-    ASSERT_TRUE(quote.ok) << quote.reason;
+    ASSERT_TRUE(quote.can()) << import_refusal_text(quote);
     EXPECT_TRUE(quote.data.caps.matches_int(12345));
     EXPECT_TRUE(quote.data.cores.matches_int(6));
     EXPECT_TRUE(quote.data.runtimes.find("scrap")->owned.matches_int(7));
@@ -107,9 +107,9 @@ TEST_F(TransferTest, EveryBadTextIsRefusedAndChangesNothing) {
         clock.advance(1.0);  // past the deny sound's cooldown
         there.forget();
         const ImportQuote quote = there.game.quote_import(text);
-        EXPECT_FALSE(quote.ok);
+        EXPECT_FALSE(quote.can());
         EXPECT_EQ(quote.refusal, refusal);
-        EXPECT_EQ(quote.reason, reason);
+        EXPECT_EQ(import_refusal_text(quote), reason);
         EXPECT_FALSE(there.game.try_import(text));
         EXPECT_THAT(there.notices(), ElementsAre(Notice{reason, "bad"}));
         EXPECT_THAT(there.sounds(), ElementsAre("deny"));
@@ -143,7 +143,7 @@ TEST_F(TransferTest, ARecordWithDamagedPiecesImportsRepaired) {
     Json raw = Json::parse(SaveCodec::encode(record));
     raw["businesses"]["water"] = "not an entry";
     const ImportQuote quote = game().quote_import(wrap_save(raw.dump()));
-    ASSERT_TRUE(quote.ok) << quote.reason;
+    ASSERT_TRUE(quote.can()) << import_refusal_text(quote);
     EXPECT_TRUE(quote.repaired);
     EXPECT_FALSE(quote.data.runtimes.contains("water"));
 }
@@ -194,10 +194,28 @@ TEST_F(TransferTest, PlayTimeCountsFramesAndAbsencesAndARunStartsAfresh) {
     EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 0.0);
 }
 
+// One session of frames, a stalled frame, time in the background and time no event reported: a booted game counts
+// about the wall time that passed, an isolated one counts none of it.
 TEST_F(TransferTest, IsolatedModeCountsNoPlayTime) {
-    boot(game_content("basic"), true);
-    game().frame(0.5);
-    EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 0.0);
+    for (const bool isolated : {false, true}) {
+        SCOPED_TRACE(isolated ? "isolated" : "booted");
+        boot(game_content("basic"), isolated);
+        GameSim& g = game();
+        const auto frame = [&](double seconds) {
+            clock.advance(seconds);
+            g.frame(seconds);
+        };
+        frame(0.5);
+        frame(20.0);
+        g.on_lifecycle(LifecycleEvent::app_paused);
+        clock.advance(100);
+        g.on_lifecycle(LifecycleEvent::app_resumed);
+        clock.advance(300);
+        frame(0.5);
+        const double wall = 0.5 + 20.0 + 100 + 300 + 0.5;
+        EXPECT_NEAR(g.state().play_time.played_seconds, isolated ? 0.0 : wall, 1.0);
+        EXPECT_NEAR(g.state().play_time.run_seconds, isolated ? 0.0 : wall, 1.0);
+    }
 }
 
 TEST_F(TransferTest, NotationFollowsEveryTextSavesAndSignals) {

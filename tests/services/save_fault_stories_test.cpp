@@ -9,21 +9,41 @@
 #include <vector>
 
 #include "fault_story_fixture.h"
-#include "small_disk.h"
+#include "platform/fault_injecting_file_system.h"
+#include "platform/posix_file_system.h"
 
 namespace dd::testing {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::MatchesRegex;
 
 class SaveFaultStoryTest : public FaultStoryTest {
 protected:
+    ~SaveFaultStoryTest() override { world.reset(); }  // before the disk it saves to
+
     // What a fresh boot would find, read straight from the live save.
     BigNum saved_caps() const {
         const SaveDecodeResult decoded = SaveCodec::decode(read_file("save.json"), {"scrap", "water", "mill", "network"});
         EXPECT_TRUE(decoded.ok);
         return decoded.data.caps;
     }
+    static std::vector<Notice> told_of_failed_saves(const GameWorld& w) {
+        std::vector<Notice> told;
+        for (const Notice& notice : w.notices())
+            if (notice.message.starts_with("Progress cannot be saved")) told.push_back(notice);
+        return told;
+    }
+    // The save folder on the real disk, which a test can fill.
+    GameWorld& boot_on_faulty_disk() {
+        world.reset();
+        world = std::make_unique<GameWorld>(game_content("basic"), data_dir, clock, false, &disk);
+        world->game.start();
+        return *world;
+    }
+
+    PosixFileSystem real;
+    FaultInjectingFileSystem disk{real};
 };
 
 TEST_F(SaveFaultStoryTest, AFolderThatCannotBeWrittenCostsOnlyTheSaves) {
@@ -44,13 +64,36 @@ TEST_F(SaveFaultStoryTest, AFolderThatCannotBeWrittenCostsOnlyTheSaves) {
     EXPECT_TRUE(w.game.state().caps.gt(BigNum::from_int(4)));
     EXPECT_TRUE(w.game.try_buy("scrap"));  // an action still succeeds; only its save fails
     EXPECT_EQ(read_file("blocker"), "a file where the save folder's parent should be");
+    // Told once, at the first failed save of the session, naming the folder.
+    const std::string folder = (data_dir / "blocker" / "saves").string();
+    const std::string told = "Progress cannot be saved: " + folder + " cannot be written.";
+    EXPECT_THAT(told_of_failed_saves(w), ElementsAre(Notice{told, "bad"}));
+}
+
+// The player hears of failing saves again only after one has succeeded; each time the same line goes to standard
+// error, for whoever runs the game from a terminal.
+TEST_F(SaveFaultStoryTest, FailingSavesAreToldOnceUntilOneSucceeds) {
+    GameWorld& w = boot_on_faulty_disk();
+    const std::string told = "Progress cannot be saved: " + data_dir.string() + " cannot be written.";
+
+    ::testing::internal::CaptureStderr();
+    disk.fill();
+    EXPECT_FALSE(w.game.save_now());
+    EXPECT_FALSE(w.game.save_now());
+    play(w, clock, 16);  // and an autosave
+    EXPECT_THAT(told_of_failed_saves(w), ElementsAre(Notice{told, "bad"}));
+    disk.free_space();
+    EXPECT_TRUE(w.game.save_now());
+    EXPECT_TRUE(w.game.save_now());
+    EXPECT_THAT(told_of_failed_saves(w), ElementsAre(Notice{told, "bad"}));
+    disk.fill();
+    EXPECT_FALSE(w.game.save_now());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), told + "\n" + told + "\n");
+    EXPECT_THAT(told_of_failed_saves(w), ElementsAre(Notice{told, "bad"}, Notice{told, "bad"}));
 }
 
 TEST_F(SaveFaultStoryTest, AFullDiskKeepsTheLastCompletedSave) {
-    SmallDisk disk(data_dir, 64);
-    if (!disk.mounted()) GTEST_SKIP() << "needs root and a private mount namespace for a 64 KiB tmpfs";
-
-    GameWorld& w = boot();
+    GameWorld& w = boot_on_faulty_disk();
     hire_scrap_foreman(w);
     play(w, clock, 3);
     ASSERT_TRUE(w.game.save_now());
@@ -65,9 +108,8 @@ TEST_F(SaveFaultStoryTest, AFullDiskKeepsTheLastCompletedSave) {
 
     // Killed while the disk is full: the next boot finds the last completed save, not a new game. The clock goes
     // back to that save so that no offline time blurs the count.
-    world.reset();
     clock.set_unix(saved_at);
-    GameWorld& again = boot();
+    GameWorld& again = boot_on_faulty_disk();
     EXPECT_TRUE(again.game.state().caps.eq_approx(kept));
     EXPECT_EQ(again.game.state().startup_note, "");
     EXPECT_TRUE(again.saves.list_quarantine().empty());

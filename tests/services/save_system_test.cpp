@@ -92,6 +92,42 @@ TEST_F(SaveSystemTest, FilesHeldInMemoryGetTheSameRotationAndRecovery) {
     EXPECT_FALSE(fs::exists(environment_.data_dir));
 }
 
+// Another game's text takes the live save's place only as a save the store can load; the replaced save stays, byte
+// for byte, in quarantine and as the backup, and a refused text leaves every file as it was.
+TEST_F(SaveSystemTest, ReplacingTheLiveSaveKeepsACopyAndRefusesWhatIsNoSave) {
+    ASSERT_TRUE(store().save_text(save_with_caps(1)));
+    ASSERT_TRUE(store().save_text(save_with_caps(2)));
+    for (const char* refused : {"NOT JSON", "{\"schema\":1}"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(store().replace_live(refused, KNOWN, "replaced"), ReplaceOutcome::not_written);
+        EXPECT_EQ(read_file(store().save_path()), save_with_caps(2));
+        EXPECT_EQ(read_file(store().bak_path()), save_with_caps(1));
+        EXPECT_FALSE(fs::exists(store().tmp_path()));
+        EXPECT_TRUE(store().list_quarantine().empty());
+    }
+
+    EXPECT_EQ(store().replace_live(save_with_caps(3), KNOWN, "replaced"), ReplaceOutcome::applied);
+    EXPECT_EQ(read_file(store().save_path()), save_with_caps(3));
+    EXPECT_EQ(read_file(store().bak_path()), save_with_caps(2));
+    EXPECT_FALSE(fs::exists(store().tmp_path()));
+    EXPECT_THAT(store().list_quarantine(), ElementsAre(MatchesRegex("[0-9]+_replaced_save\\.json")));
+    EXPECT_THAT(quarantined_texts(), ElementsAre(save_with_caps(2)));
+}
+
+// An export lands whole over the file it replaces, or not at all.
+TEST_F(SaveSystemTest, ACopyWrittenAnywhereReplacesItsTargetWholeOrNotAtAll) {
+    const fs::path target = root_ / "exports" / "game.dmd";
+    EXPECT_FALSE(store().write_copy(target, "first")) << "its folder does not exist";
+    EXPECT_FALSE(fs::exists(target.parent_path()));
+    fs::create_directories(target.parent_path());
+    ASSERT_TRUE(store().write_copy(target, "first"));
+    ASSERT_TRUE(store().write_copy(target, "second"));
+    EXPECT_EQ(read_file(target), "second");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(target.parent_path())) names.push_back(entry.path().filename());
+    EXPECT_THAT(names, ElementsAre("game.dmd")) << "nothing is left beside it";
+}
+
 TEST_F(SaveSystemTest, LoadsTheLiveSaveAndReportsRepairs) {
     ASSERT_TRUE(store().save_text(save_with_caps(42)));
     SaveLoadResult clean = store().load_from_disk(KNOWN);

@@ -158,7 +158,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, SfxLevelTest,
                          ::testing::Values(LevelCase{1.5, 1.0, false, 0.0}, LevelCase{-2.0, 0.0, true, NAN},
                                            LevelCase{0.5, 0.5, false, -6.02}, LevelCase{0.001, 0.001, true, NAN},
                                            LevelCase{0.0011, 0.0011, false, -59.17},
-                                           LevelCase{NAN, 0.0, true, NAN}));
+                                           LevelCase{NAN, 0.0, true, NAN}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) {
+                             if (std::isnan(info.param.value)) return std::string("nan");
+                             std::string name = std::to_string(info.param.value);
+                             name.erase(name.find_last_not_of('0') + 1);
+                             if (name.back() == '.') name.pop_back();
+                             for (char& c : name) c = c == '-' ? 'm' : c == '.' ? '_' : c;
+                             return "level_" + name;
+                         });
 
 TEST_F(SoundBoardTest, MutedBoardMutesTheEffectsAtTheNextSetter) {
     board.muted = true;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/formulas.h"
+#include "services/reset_advice.h"
 #include "tools/balance/balance_worth.h"
 
 namespace dd::sim {
@@ -20,6 +21,8 @@ constexpr double REPLAN_SHARE = 0.01;
 constexpr double BULK_SHARE = 0.25;  // the least share of its pile a purchase of copies adds
 // The buy presets a player can pick, largest first; one purchase through a preset is one save.
 constexpr std::array<std::int64_t, 4> PRESETS{BUY_MAX, 100, 10, 1};
+// A price clerk is worth hiring when its discount saves its price within this much of the run's play.
+constexpr double CLERK_PAYBACK_SECONDS = 24 * 3600.0;
 
 }  // namespace
 
@@ -40,18 +43,18 @@ void BalanceBot::play(bool may_reset) {
     saving_for_.reset();
     tap_stopped_ventures();
     hire_affordable_foremen();
+    hire_paying_clerks();
     buy_affordable_upgrades();
     buy_best_purchases();
     tap_stopped_ventures();
 }
 
+double BalanceBot::run_seconds() const { return seconds_now() - run_started_at_; }
+
 void BalanceBot::prestige_when_worth_it() {
-    const PrestigeQuote preview = game_.quote_prestige();
-    if (!preview.can()) return;
-    const BigNum least = BigNum::from_float(settings_.prestige_at);
-    if (preview.gain.gte(least) && preview.gain.gte(game_.state().cores_earned)) {
-        game_.commit_prestige();
+    if (reset_advice(game_).pays && game_.commit_prestige()) {
         saving_for_.reset();
+        spent_.clear();
         run_started_at_ = seconds_now();
     }
 }
@@ -71,6 +74,20 @@ bool BalanceBot::is_foreman(const ManagerRecord& manager) const {
 void BalanceBot::hire_affordable_foremen() {
     for (const ManagerRecord& manager : game_.config().managers) {
         if (is_foreman(manager) && game_.can_pay("caps", manager.cost)) game_.try_hire(manager.id);
+    }
+}
+
+// A clerk's discount saves its share of what the player goes on spending on the venture's copies, at the pace of
+// the run so far.
+void BalanceBot::hire_paying_clerks() {
+    const double played = run_seconds();
+    if (!(played > 0.0)) return;
+    for (const ManagerRecord& manager : game_.config().managers) {
+        if (manager.is_foreman() || !game_.quote_hire(manager.id).can()) continue;
+        const auto spent = spent_.find(manager.business_id);
+        if (spent == spent_.end()) continue;
+        const BigNum saved = spent->second.mul_float(manager.discount * CLERK_PAYBACK_SECONDS / played);
+        if (saved.gte(manager.cost)) game_.try_hire(manager.id);
     }
 }
 
@@ -105,7 +122,11 @@ void BalanceBot::buy_best_purchases() {
 bool BalanceBot::make(const Purchase& purchase) {
     if (!purchase.choice.manager_id.empty()) return game_.try_hire(purchase.choice.manager_id);
     if (game_.state().buy_preset != purchase.preset) game_.set_buy_preset(purchase.preset);
-    return game_.try_buy(purchase.choice.venture_id);
+    const BigNum before = game_.state().caps;
+    if (!game_.try_buy(purchase.choice.venture_id)) return false;
+    BigNum& spent = spent_[purchase.choice.venture_id];
+    spent = spent.add(before.sub(game_.state().caps));
+    return true;
 }
 
 BalanceBot::Decision BalanceBot::next_purchase(const std::vector<Choice>& ranked, const Choice* target,

@@ -1,6 +1,7 @@
 #pragma once
 // The player that the balance simulator puts in front of the game: it only calls the game's own actions.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,15 +14,15 @@ namespace dd::sim {
 
 struct BotSettings {
     double horizon_seconds = 24 * 3600.0;  // how far ahead the player weighs what returned copies will earn
-    double prestige_at = 30.0;        // the fewest cores a reset must bring; a reset must also double the cores
 };
 
 class BalanceBot {
 public:
     BalanceBot(GameSim& game, BotSettings settings);
 
-    // The moves of one look at the game: a reset once it pays enough (when `may_reset`), taps on stopped ventures, every affordable
-    // foreman and upgrade, then venture copies while they pay before the best purchase it cannot pay yet. While
+    // The moves of one look at the game: a reset when the cores page says it pays (and `may_reset`), taps on stopped
+    // ventures, every affordable foreman and upgrade, the price clerks that pay for themselves within a day, then
+    // venture copies while they pay before the best purchase it cannot pay yet. While
     // saving for that purchase the player only taps until the caps for it are there.
     // A player about to go to sleep does not reset: the new run would wait all night untended.
     void play(bool may_reset = true);
@@ -51,6 +52,7 @@ private:
     void prestige_when_worth_it();
     void tap_stopped_ventures();
     void hire_affordable_foremen();
+    void hire_paying_clerks();
     void buy_affordable_upgrades();
     void buy_best_purchases();
     bool make(const Purchase& purchase);
@@ -66,12 +68,14 @@ private:
     double wait_seconds(const BigNum& price, double caps_per_second) const;
     bool is_foreman(const ManagerRecord& manager) const;
     double seconds_now() const;
+    double run_seconds() const;
 
     GameSim& game_;
     BotSettings settings_;
     std::optional<BigNum> saving_for_;  // the price of the purchase the caps are being saved for
     double run_started_at_;             // seconds on the game's clock when this run began
     double planned_at_;                 // seconds on the game's clock of the last weighing of purchases
+    std::map<std::string, BigNum> spent_;  // caps spent on each venture's copies in this run
 };
 
 }  // namespace dd::sim

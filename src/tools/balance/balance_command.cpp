@@ -14,6 +14,7 @@
 #include "tools/balance/balance_plot.h"
 #include "tools/balance/balance_progress.h"
 #include "tools/balance/balance_report.h"
+#include "tools/balance/balance_schedule.h"
 #include "tools/balance/balance_simulation.h"
 #include "tools/content_root.h"
 
@@ -31,22 +32,29 @@ const char* const HELP_TEXT =
     "                     a day), plays the first ten minutes of each run after a reset, and the time away is\n"
     "                     credited by the offline rules (default greedy)\n"
     "  --checkin MINUTES  the idle player's time between looks after the first hour (default 60)\n"
-    "  --prestige-at N    the fewest Fusion Cores a reset must bring; a reset must also double the cores ever\n"
-    "                     earned, and the idle player does not reset at its last look before the night (default 30)\n"
     "  --horizon HOURS    how far ahead the bot weighs what returned copies will earn, and the longest cycle a\n"
     "                     purchase may leave a venture with (default 24)\n"
     "  --csv FILE         writes every sample and event of the timeline\n"
     "  --runs-csv FILE    writes one line a run: run,start_h,first_foreman_h,trade_network_h,reset_h,cores_before,\n"
-    "                     cores_after,peak_caps_per_s (hours since the start; empty where not reached)\n"
-    "  --daily-csv FILE   writes one line a game day: day,caps_per_s,cores_held,new_things (at the day's end;\n"
-    "                     new_things counts the ventures, milestones, managers, upgrades and core upgrades reached\n"
-    "                     for the first time that day, and a reset that closed the best run yet)\n"
-    "  --svg FILE         plots log10 of caps and of caps per second against hours, each reset marked\n"
-    "  --runs-svg FILE    charts the hours from start to reset of each run\n"
+    "                     cores_after,peak_caps_per_s,caps_earned,caps_promised,previous_total_h,looks,dry_looks,\n"
+    "                     longest_dry_streak,longest_cycle_h,longest_caps_cycle_h,achievements (hours since the\n"
+    "                     start, empty where not reached; caps_earned arrived, caps_promised is the header's caps\n"
+    "                     per second over the run; previous_total_h: when the run had earned the previous run's\n"
+    "                     caps; looks after the run's first hour, the greedy player's once an hour, and those\n"
+    "                     with no caps arrived since the look before; the longest cycle of any venture owned and\n"
+    "                     of any that pays caps)\n"
+    "  --daily-csv FILE   writes one line a game day: day,caps_per_s,cores_held,new_things,caps_earned,looks,\n"
+    "                     dry_looks,longest_dry_streak,longest_cycle_h,longest_caps_cycle_h,achievements (at the\n"
+    "                     day's end; new_things counts the ventures, milestones, managers, upgrades and core\n"
+    "                     upgrades reached for the first time that day, and a reset that closed the best run yet)\n"
+    "  --svg FILE         plots log10 of caps, of the caps per second the header shows and of the caps per second\n"
+    "                     that arrived, against hours, each reset marked and the idle player's nights shaded\n"
+    "  --runs-svg FILE    charts log10 of the caps each run earned beside the caps its header promised\n"
     "  --seed N           the seed of the idle player's look times, each a tenth of a gap early or late (default 1)\n"
-    "At every look the bot taps stopped ventures, hires every foreman and buys every upgrade it can pay, then buys\n"
-    "the venture copies that pay for themselves soonest, counting the wait for their caps; it saves for a purchase\n"
-    "it cannot pay yet.\n";
+    "At every look the bot resets when the cores page says a reset pays (the idle player not at its last look\n"
+    "before the night), taps stopped ventures, hires every foreman, and every price clerk whose discount saves its\n"
+    "price within a day at the run's pace of spending, buys every upgrade it can pay, then buys the venture copies\n"
+    "that pay for themselves soonest, counting the wait for their caps; it saves for a purchase it cannot pay yet.\n";
 
 std::optional<double> number_in(const std::string& text, double low, double high) {
     double value = 0.0;
@@ -91,11 +99,6 @@ std::variant<BalanceSettings, std::string> settings_from(const ParsedArguments& 
         if (!minutes) return std::string("--checkin needs minutes from 1 to 1440.");
         settings.checkin_minutes = *minutes;
     }
-    if (const auto text = options.option("--prestige-at")) {
-        const auto cores = number_in(*text, 1.0, 1e300);
-        if (!cores) return std::string("--prestige-at needs a number of cores of at least 1.");
-        settings.bot.prestige_at = *cores;
-    }
     if (const auto text = options.option("--horizon")) {
         const auto hours = number_in(*text, 0.01, MOST_HOURS);
         if (!hours) return fmt::format("--horizon needs a number of hours above 0 and at most {:.0f}.", MOST_HOURS);
@@ -119,7 +122,7 @@ std::string run_title(const BalanceSettings& settings) {
 
 int run_balance(Arguments arguments, std::ostream& out, std::ostream& err) {
     const auto parsed = parse_arguments(arguments, {.value_options = {"--content", "--hours", "--days", "--strategy",
-                                                                      "--checkin", "--prestige-at", "--horizon", "--csv",
+                                                                      "--checkin", "--horizon", "--csv",
                                                                       "--runs-csv", "--daily-csv", "--svg", "--runs-svg",
                                                                       "--seed"},
                                                     .flag_options = {}});
@@ -182,8 +185,10 @@ int run_balance(Arguments arguments, std::ostream& out, std::ostream& err) {
         if (!plot.written) exit_code = EXIT_UNPLAYABLE;
     };
     const std::string title = "Dustmarch Dealer: " + run_title(settings);
-    draw("--svg", money_chart(result.timeline, result.ledger, title));
-    draw("--runs-svg", run_length_chart(result.ledger, title));
+    const auto nights = settings.strategy == Strategy::idle ? LookSchedule::night_hours(settings.hours * 3600.0)
+                                                            : std::vector<std::pair<double, double>>{};
+    draw("--svg", money_chart(result.timeline, result.ledger, title, nights));
+    draw("--runs-svg", run_earnings_chart(result.ledger, title));
     return exit_code;
 }
 
@@ -192,7 +197,7 @@ int run_balance(Arguments arguments, std::ostream& out, std::ostream& err) {
 const Subcommand BALANCE_COMMAND{
     .name = "balance",
     .usage = "balance [--content DIR] [--hours H | --days D] [--strategy greedy|idle] [--checkin MINUTES] "
-             "[--prestige-at N] [--horizon HOURS] [--csv FILE] [--runs-csv FILE] [--daily-csv FILE] [--svg FILE] "
+             "[--horizon HOURS] [--csv FILE] [--runs-csv FILE] [--daily-csv FILE] [--svg FILE] "
              "[--runs-svg FILE] [--seed N]",
     .summary = "A bot plays the game on the fake clock and prints when each venture, foreman, milestone of the "
                "last venture and the first Fusion Core is reached, with the caps per second at each, then a table "

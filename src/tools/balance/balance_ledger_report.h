@@ -12,13 +12,16 @@ namespace dd::sim {
 // took to reach it; absent for the first run and for a run that never matched it.
 std::optional<double> share_of_previous_climb(const Ledger& ledger, std::size_t index);
 
+// How long a run took to earn as many caps as the whole previous run, as a share of that run's length; absent for
+// the first run, for a run that never did, and after a run still going.
+std::optional<double> share_of_previous_run(const Ledger& ledger, std::size_t index);
+
 void print_runs(std::ostream& out, const Ledger& ledger);
 void print_days(std::ostream& out, const Ledger& ledger);
 
-// run,start_h,first_foreman_h,trade_network_h,reset_h,cores_before,cores_after,peak_caps_per_s; false when the file
-// cannot be written.
+// One line a run (the columns are in the help text); false when the file cannot be written.
 bool write_runs_csv(const std::filesystem::path& path, const Ledger& ledger);
-// day,caps_per_s,cores_held,new_things; false when the file cannot be written.
+// One line a game day (the columns are in the help text); false when the file cannot be written.
 bool write_daily_csv(const std::filesystem::path& path, const Ledger& ledger);
 
 }  // namespace dd::sim

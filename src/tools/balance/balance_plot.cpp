@@ -23,7 +23,10 @@ constexpr const char* RATE_LABEL = "log10 caps per second";
 constexpr const char* CAPS_COLOUR = "#b5532a";
 constexpr const char* RATE_COLOUR = "#2a6fb5";
 
-constexpr const char* LENGTH_COLOUR = "#5a8a3a";
+constexpr const char* ARRIVED_LABEL = "log10 caps per second that arrived";
+constexpr const char* ARRIVED_COLOUR = "#5a8a3a";
+constexpr const char* EARNED_COLOUR = "#5a8a3a";
+constexpr double RUN_BAR_WIDTH = 0.36;  // two bars side by side for each run
 
 double log10_or_gap(const BigNum& amount) {
     return amount.is_zero() || amount.is_negative() ? std::nan("") : amount.log10_value();
@@ -98,10 +101,16 @@ void write_script(std::ostream& plot, const Chart& chart, const std::filesystem:
          << "set xlabel '" << script_safe(chart.x_label) << "'\nset ylabel '" << script_safe(chart.y_label) << "'\n"
          << "set grid\n";
     if (chart.bars) {
-        plot << "set key top right box opaque\nset boxwidth 0.7\nset style fill solid 0.8 noborder\n"
+        plot << "set key top right box opaque\nset boxwidth " << chart.bar_width << "\nset style fill solid 0.8 noborder\n"
              << "set xrange [0.3:*]\nset yrange [0:*]\nset offsets 0, 0, graph 0.1, 0\nset xtics 1\n";
     } else {
-        plot << "set key top left box opaque\nset xrange [0:*]\n";
+        plot << "set key bottom right box opaque\nset xrange [0:*]\n";
+    }
+    int shade = 0;
+    for (const auto& [from, to] : chart.shaded) {
+        plot << fmt::format("set object {} rect from {:.5f}, graph 0 to {:.5f}, graph 1 fc rgb '{}' fs solid noborder "
+                            "behind\n",
+                            ++shade, from, to, SHADE_COLOUR);
     }
     for (const double x : chart.marks) {
         plot << fmt::format("set arrow from {:.5f}, graph 0 to {:.5f}, graph 1 nohead dt 2 lc rgb '{}'\n", x, x,
@@ -115,7 +124,12 @@ void write_script(std::ostream& plot, const Chart& chart, const std::filesystem:
              << "' title '" << script_safe(line.label) << "', ";
     }
     plot << "NaN with lines dt 2 lc rgb '" << MARK_COLOUR << "' title '"
-         << (chart.marks.empty() ? std::string() : script_safe(chart.marks_label)) << "'\n";
+         << (chart.marks.empty() ? std::string() : script_safe(chart.marks_label)) << "'";
+    if (!chart.shaded.empty()) {
+        plot << ", NaN with boxes fs solid lc rgb '" << SHADE_COLOUR << "' title '" << script_safe(chart.shaded_label)
+             << "'";
+    }
+    plot << "\n";
 }
 
 bool draw_with_gnuplot(const std::filesystem::path& path, const Chart& chart) {
@@ -145,13 +159,27 @@ bool draw_with_gnuplot(const std::filesystem::path& path, const Chart& chart) {
 
 }  // namespace
 
-Chart money_chart(const Timeline& timeline, const Ledger& ledger, const std::string& title) {
-    Chart chart{title, "hours", "log10", {{CAPS_LABEL, CAPS_COLOUR, {}}, {RATE_LABEL, RATE_COLOUR, {}}}, {},
-                "Fusion Core reset", false};
+Chart money_chart(const Timeline& timeline, const Ledger& ledger, const std::string& title,
+                  const std::vector<std::pair<double, double>>& nights) {
+    Chart chart;
+    chart.title = title;
+    chart.x_label = "hours";
+    chart.y_label = "log10";
+    chart.series = {{CAPS_LABEL, CAPS_COLOUR, {}}, {RATE_LABEL, RATE_COLOUR, {}}, {ARRIVED_LABEL, ARRIVED_COLOUR, {}}};
+    chart.marks_label = "Fusion Core reset";
+    chart.shaded = nights;
+    chart.shaded_label = "night";
+    const TimelineSample* before = nullptr;
     for (const TimelineSample& sample : timeline.samples) {
         const double hours = sample.seconds / 3600.0;
         chart.series[0].points.emplace_back(hours, log10_or_gap(sample.caps));
         chart.series[1].points.emplace_back(hours, log10_or_gap(sample.caps_per_second));
+        if (before != nullptr && sample.seconds > before->seconds) {
+            const BigNum arrived = sample.earned.sub(before->earned);
+            chart.series[2].points.emplace_back(
+                hours, log10_or_gap(arrived.mul_float(1.0 / (sample.seconds - before->seconds))));
+        }
+        before = &sample;
     }
     for (const RunRecord& run : ledger.runs) {
         if (run.reset_seconds) chart.marks.push_back(*run.reset_seconds / 3600.0);
@@ -159,12 +187,17 @@ Chart money_chart(const Timeline& timeline, const Ledger& ledger, const std::str
     return chart;
 }
 
-Chart run_length_chart(const Ledger& ledger, const std::string& title) {
-    Chart chart{title, "run", "hours from start to reset", {{"length of the run", LENGTH_COLOUR, {}}}, {}, "", true};
+Chart run_earnings_chart(const Ledger& ledger, const std::string& title) {
+    Chart chart;
+    chart.title = title;
+    chart.x_label = "run";
+    chart.y_label = "log10 caps";
+    chart.series = {{"caps earned", EARNED_COLOUR, {}}, {"caps the header promised", CAPS_COLOUR, {}}};
+    chart.bars = true;
+    chart.bar_width = RUN_BAR_WIDTH;
     for (const RunRecord& run : ledger.runs) {
-        if (run.reset_seconds) {
-            chart.series[0].points.emplace_back(run.run, (*run.reset_seconds - run.start_seconds) / 3600.0);
-        }
+        chart.series[0].points.emplace_back(run.run - RUN_BAR_WIDTH / 2, log10_or_gap(run.caps_earned));
+        chart.series[1].points.emplace_back(run.run + RUN_BAR_WIDTH / 2, log10_or_gap(run.caps_promised));
     }
     return chart;
 }

@@ -3,6 +3,8 @@
 // each run.
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/balance/balance_ledger.h"
 #include "tools/balance/balance_svg_writer.h"
@@ -15,10 +17,12 @@ struct PlotOutcome {
     std::string note;  // how it was drawn, or why it could not be written
 };
 
-// log10 of caps and of caps per second against hours, a dashed line at each reset.
-Chart money_chart(const Timeline& timeline, const Ledger& ledger, const std::string& title);
-// The hours from start to reset of each finished run, as bars against the run's number.
-Chart run_length_chart(const Ledger& ledger, const std::string& title);
+// log10 of caps, of the header's caps per second and of the caps per second that arrived between samples, against
+// hours; a dashed line at each reset and the nights (in hours) shaded.
+Chart money_chart(const Timeline& timeline, const Ledger& ledger, const std::string& title,
+                  const std::vector<std::pair<double, double>>& nights);
+// log10 of the caps each run earned beside those its header's caps per second promised, as bars by run.
+Chart run_earnings_chart(const Ledger& ledger, const std::string& title);
 
 // Draws with gnuplot when it is installed and works, else with the built-in writer.
 PlotOutcome write_plot(const std::filesystem::path& path, const Chart& chart);

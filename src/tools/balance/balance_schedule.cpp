@@ -1,5 +1,6 @@
 #include "tools/balance/balance_schedule.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dd::sim {
@@ -9,6 +10,14 @@ LookSchedule::LookSchedule(double checkin_seconds, std::uint64_t seed)
 
 bool LookSchedule::last_before_sleep(double seconds) const {
     return seconds >= 3600.0 && std::fmod(seconds, DAY_SECONDS) + checkin_seconds_ >= AWAKE_SECONDS;
+}
+
+std::vector<std::pair<double, double>> LookSchedule::night_hours(double seconds) {
+    std::vector<std::pair<double, double>> nights;
+    for (double day = 0.0; day + AWAKE_SECONDS < seconds; day += DAY_SECONDS) {
+        nights.emplace_back((day + AWAKE_SECONDS) / 3600.0, std::min(day + DAY_SECONDS, seconds) / 3600.0);
+    }
+    return nights;
 }
 
 double LookSchedule::next_look(double seconds) {

@@ -3,6 +3,8 @@
 // rest of the first hour, then one every check-in interval while awake, sixteen hours a day.
 #include <cstdint>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace dd::sim {
 
@@ -22,6 +24,8 @@ public:
     bool last_before_sleep(double seconds) const;
     // The moment of the next look after `seconds`.
     double next_look(double seconds);
+    // The nights up to `seconds`, each from falling asleep to waking, in hours.
+    static std::vector<std::pair<double, double>> night_hours(double seconds);
 
 private:
     double checkin_seconds_;

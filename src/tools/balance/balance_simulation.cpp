@@ -49,6 +49,7 @@ private:
             away_until(back);
             const std::int64_t resets = game_.state().prestige_count;
             look(!schedule.last_before_sleep(now_));
+            ledger_.look(now_);
             if (game_.state().prestige_count > resets) play_until(std::min(now_ + LookSchedule::PLAYED_SECONDS, end_));
         }
     }
@@ -113,6 +114,10 @@ private:
             recorder_.sample(next_sample_);
             next_sample_ += sample_gap_;
         }
+        // The greedy player never looks away; what arrives is counted for it once an hour.
+        while (settings_.strategy == Strategy::greedy && next_hour_ * 3600.0 < std::min(until, end_)) {
+            ledger_.look(3600.0 * next_hour_++);
+        }
         while (next_day_ * LookSchedule::DAY_SECONDS <= std::min(until, end_)) ledger_.close_day(next_day_++);
     }
 
@@ -128,6 +133,7 @@ private:
     double now_ = 0.0;
     double next_sample_ = 0.0;
     int next_day_ = 1;
+    int next_hour_ = 1;
     std::int64_t steps_ = 0;
 };
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double WIDTH = 960, HEIGHT = 600;
 constexpr double LEFT = 80, RIGHT = 30, TOP = 50, BOTTOM = 60;
-constexpr double BAR_SHARE = 0.7;  // of the gap between two bars
 
 struct Range {
     double low = std::numeric_limits<double>::infinity();
@@ -134,20 +133,24 @@ std::string draw_svg_chart(const Chart& chart) {
                        escaped(chart.x_label));
     svg += fmt::format("<text transform=\"translate(22 {}) rotate(-90)\" text-anchor=\"middle\">{}</text>\n",
                        TOP + plot_h / 2, escaped(chart.y_label));
+    for (const auto& [from, to] : chart.shaded) {
+        svg += fmt::format("<rect x=\"{:.1f}\" y=\"{}\" width=\"{:.1f}\" height=\"{}\" fill=\"{}\"/>\n", px(from),
+                           TOP, std::max(0.0, px(to) - px(from)), plot_h, SHADE_COLOUR);
+    }
     for (const double x : chart.marks) {
         svg += fmt::format("<line x1=\"{0:.1f}\" y1=\"{1}\" x2=\"{0:.1f}\" y2=\"{2}\" stroke=\"{3}\" "
                            "stroke-dasharray=\"5 4\"/>\n",
                            px(x), TOP, TOP + plot_h, MARK_COLOUR);
     }
-    const double bar_width = BAR_SHARE * (px(1.0) - px(0.0));
+    const double bar_width = chart.bar_width * (px(1.0) - px(0.0));
     for (std::size_t index = 0; index < series.size(); ++index) {
         const PlotSeries& line = series[index];
         svg += chart.bars ? bars_of(line, px, py, bar_width) : path_of(line, px, py);
         svg += legend_entry(index, line.colour, "stroke-width=\"2\"", line.label);
     }
-    if (!chart.marks.empty()) {
-        svg += legend_entry(series.size(), MARK_COLOUR, "stroke-dasharray=\"5 4\"", chart.marks_label);
-    }
+    std::size_t row = series.size();
+    if (!chart.marks.empty()) svg += legend_entry(row++, MARK_COLOUR, "stroke-dasharray=\"5 4\"", chart.marks_label);
+    if (!chart.shaded.empty()) svg += legend_entry(row, SHADE_COLOUR, "stroke-width=\"10\"", chart.shaded_label);
     return svg + "</svg>\n";
 }
 

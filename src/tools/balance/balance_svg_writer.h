@@ -6,6 +6,7 @@
 namespace dd::sim {
 
 inline constexpr const char* MARK_COLOUR = "#777777";
+inline constexpr const char* SHADE_COLOUR = "#e4e4ec";
 
 struct PlotSeries {
     std::string label;
@@ -21,6 +22,9 @@ struct Chart {
     std::vector<double> marks;  // x positions of dashed vertical lines, such as the resets
     std::string marks_label;    // the legend's name for the marks
     bool bars = false;          // each point a bar up from zero rather than a point on a line
+    double bar_width = 0.7;     // in x units
+    std::vector<std::pair<double, double>> shaded;  // x ranges drawn in grey behind the curves, such as the nights
+    std::string shaded_label;
 };
 
 std::string draw_svg_chart(const Chart& chart);

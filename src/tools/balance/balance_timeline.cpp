@@ -43,7 +43,8 @@ void TimelineRecorder::observe(double seconds) {
 
 void TimelineRecorder::sample(double seconds) {
     timeline_.samples.push_back(
-        {seconds, game_.state().caps, game_.caps_per_second(), game_.state().lifetime_run, game_.state().cores});
+        {seconds, game_.state().caps, game_.caps_per_second(), game_.state().lifetime_run, game_.state().cores,
+         game_.state().lifetime_all});
 }
 
 }  // namespace dd::sim

@@ -22,6 +22,7 @@ struct TimelineSample {
     BigNum caps_per_second;
     BigNum run_earned;  // caps earned in the current run
     BigNum cores;       // cores held
+    BigNum earned;      // caps earned in all runs, so what arrived between two samples is their difference
 };
 
 struct Timeline {

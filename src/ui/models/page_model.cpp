@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "services/game_sim.h"
+#include "services/reset_advice.h"
 
 namespace dd::page_model {
 
@@ -61,13 +62,13 @@ CoresPageView cores_page(const GameSim& game) {
     const PrestigeQuote preview = game.quote_prestige();
 
     CoresPageView view;
-    // "Bottle Caps" is a fixed word here, whatever the theme calls the currency.
+    // "Bottle Caps" is a fixed word here, whatever the theme calls the currency. The advice stands last before the
+    // button it is about.
     view.summary = fmt::format(
-        "{} held: {}\nProduction bonus: x{}\nThis run can claim: {}\nAfter reset the bonus would be x{}.\n\nA reset "
-        "clears Bottle Caps, ventures, managers, and every upgrade. {} stay, and core upgrades have to be bought "
-        "again.",
+        "{} held: {}\nProduction bonus: x{}\nThis run can claim: {}\n\nA reset clears Bottle Caps, ventures, "
+        "managers, and every upgrade. {} stay, and core upgrades have to be bought again.\n\n{}",
         prestige_name, game.display_text(game.state().cores), game.display_text(preview.current_factor),
-        game.format_cores(preview.gain), game.display_text(preview.future_factor), prestige_name);
+        game.format_cores(preview.gain), prestige_name, reset_advice(game).sentence);
     view.button_text =
         preview.can() ? fmt::format("Reset for {}", game.format_cores(preview.gain))
                     : fmt::format("Need {}", game.format_cores(BigNum::from_float(config.economy.min_prestige_gain)));

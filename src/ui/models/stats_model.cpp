@@ -38,8 +38,15 @@ std::string one_line(std::string text) {
 
 std::string when_text(std::int64_t unix_seconds, std::int64_t utc_offset_seconds) {
     using namespace std::chrono;
-    if (unix_seconds <= 0) return "Unknown";
-    const sys_seconds moment{seconds{unix_seconds + utc_offset_seconds}};
+    // The text has four digits for the year: a local time outside years 0 to 9999 (a damaged or imported
+    // record's, or a zone beyond any real one) is as unknown as none, and the sum is checked before it is made.
+    constexpr std::int64_t FIRST_SHOWN = -62'167'219'200;  // 0000-01-01 00:00:00
+    constexpr std::int64_t LAST_SHOWN = 253'402'300'799;   // 9999-12-31 23:59:59
+    if (unix_seconds <= 0 || unix_seconds > LAST_SHOWN) return "Unknown";
+    if (utc_offset_seconds < FIRST_SHOWN || utc_offset_seconds > LAST_SHOWN) return "Unknown";
+    const std::int64_t local = unix_seconds + utc_offset_seconds;
+    if (local < FIRST_SHOWN || local > LAST_SHOWN) return "Unknown";
+    const sys_seconds moment{seconds{local}};
     const sys_days day = floor<days>(moment);
     const year_month_day date{day};
     const hh_mm_ss clock{moment - day};

@@ -47,7 +47,7 @@ StatsView stats_page(const GameSim& game, std::int64_t utc_offset_seconds);
 std::vector<std::string> page_texts(const StatsView& view);
 // The text with its line breaks made blanks: a named amount read as one line.
 std::string one_line(std::string text);
-// "2026-12-30 08:53", or "Unknown" for a reset without a time.
+// "2026-12-30 08:53", or "Unknown" for a time that is missing or that the calendar's four-digit years cannot show.
 std::string when_text(std::int64_t unix_seconds, std::int64_t utc_offset_seconds);
 
 }  // namespace stats_model

@@ -69,9 +69,9 @@ TEST(BalanceSimulation, EventsComeInTimeOrderAndStartWithTheFirstYard) {
 }
 
 // A bot that spends every cap on cheap copies as they come never reaches the dear ventures: saving for the next
-// one is what brings the chain up to the Fuel Still within the first six hours.
+// one is what brings the chain up to the Fuel Still within the first eight hours.
 TEST(BalanceSimulation, AGreedyPlayerSavesForTheNextVentures) {
-    const BalanceResult result = simulate(shipped(), short_run(Strategy::greedy, 6.0));
+    const BalanceResult result = simulate(shipped(), short_run(Strategy::greedy, 8.0));
     const auto& events = result.timeline.events;
     const auto reached = [&](const std::string& what) {
         return std::any_of(events.begin(), events.end(), [&](const TimelineEvent& event) { return event.what == what; });
@@ -81,13 +81,14 @@ TEST(BalanceSimulation, AGreedyPlayerSavesForTheNextVentures) {
 }
 
 // A reset closes one run and opens the next at the same moment; the cores it brought are what the next run holds,
-// and a returning player hires its first foreman while it plays the new run through.
+// and a returning player hires its first foreman while it plays the new run through. What arrived is counted
+// once: the days hold every cap of the runs closed before the last day's end, and no more than all runs earned
+// (what arrives at the very end, such as the last morning's credit, falls after the last day).
 TEST(BalanceSimulation, TheLedgerFollowsEachRunAndEachDay) {
+    constexpr int DAYS = 4;  // the first resets come on the second and third days
     for (const Strategy strategy : {Strategy::greedy, Strategy::idle}) {
         SCOPED_TRACE(strategy == Strategy::greedy ? "greedy" : "idle");
-        BalanceSettings settings = short_run(strategy, 3 * 24.0);
-        settings.bot.prestige_at = 5.0;  // resets within the three days
-        const BalanceResult result = simulate(shipped(), settings);
+        const BalanceResult result = simulate(shipped(), short_run(strategy, DAYS * 24.0));
         const auto& runs = result.ledger.runs;
         ASSERT_GE(runs.size(), 2u);
         for (std::size_t index = 1; index < runs.size(); ++index) {
@@ -102,14 +103,44 @@ TEST(BalanceSimulation, TheLedgerFollowsEachRunAndEachDay) {
         }
         EXPECT_FALSE(runs.back().reset_seconds);
 
-        ASSERT_EQ(result.ledger.days.size(), 3u);
-        EXPECT_EQ(result.ledger.days.back().day, 3);
+        ASSERT_EQ(result.ledger.days.size(), static_cast<std::size_t>(DAYS));
+        EXPECT_EQ(result.ledger.days.back().day, DAYS);
         EXPECT_GT(result.ledger.days.front().new_things, 20) << "every venture and foreman is new on the first day";
         const auto going = std::find_if(runs.rbegin(), runs.rend(), [&](const RunRecord& run) {
             return run.start_seconds < result.ledger.days.back().day * 24 * 3600.0;
         });
         EXPECT_TRUE(result.ledger.days.back().cores_held.eq_approx(going->cores_before))
             << "the day ends with the cores of the run going then";
+
+        const double last_close = DAYS * 24 * 3600.0;
+        BigNum by_runs, by_closed_runs, by_days;
+        int looks_by_runs = 0, looks_by_days = 0;
+        for (const RunRecord& run : runs) {
+            by_runs = by_runs.add(run.caps_earned);
+            if (run.reset_seconds && *run.reset_seconds < last_close) by_closed_runs = by_closed_runs.add(run.caps_earned);
+            looks_by_runs += run.arrivals.looks;
+            if (run.start_seconds >= result.simulated_seconds) continue;  // a reset at the last moment
+            const std::size_t index = static_cast<std::size_t>(run.run - 1);
+            if (index > 0 && run.reset_seconds && run.caps_earned.gte(runs[index - 1].caps_earned)) {
+                ASSERT_TRUE(run.previous_total_seconds) << "run " << run.run << " earned the previous run's caps";
+                EXPECT_LE(*run.previous_total_seconds, *run.reset_seconds);
+            }
+            EXPECT_LE(run.arrivals.dry_looks, run.arrivals.looks);
+            EXPECT_LE(run.arrivals.longest_dry_streak, run.arrivals.dry_looks);
+            EXPECT_LE(run.arrivals.longest_caps_cycle_seconds, run.arrivals.longest_cycle_seconds);
+            EXPECT_GT(run.arrivals.longest_caps_cycle_seconds, 0.0) << "the yard pays caps in every run";
+            EXPECT_TRUE(run.caps_promised.gt(BigNum())) << "run " << run.run;
+        }
+        for (const DayRecord& day : result.ledger.days) {
+            by_days = by_days.add(day.caps_earned);
+            looks_by_days += day.arrivals.looks;
+        }
+        EXPECT_TRUE(by_days.lte(by_runs)) << by_days.to_float() << " " << by_runs.to_float();
+        EXPECT_TRUE(by_closed_runs.lte(by_days)) << by_closed_runs.to_float() << " " << by_days.to_float();
+        EXPECT_TRUE(by_closed_runs.gt(BigNum())) << "a run closed within the days";
+        EXPECT_LE(looks_by_days, looks_by_runs);
+        EXPECT_LE(looks_by_runs, looks_by_days + 1) << "only a look at the very end falls after the last day";
+        EXPECT_GT(looks_by_runs, 40) << "looks after each run's first hour, hourly for the greedy player";
     }
 }
 

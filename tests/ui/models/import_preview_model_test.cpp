@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "services/game_sim.h"
 #include "services/record_edit.h"
 #include "ui/models/game_fixture.h"
@@ -20,7 +22,7 @@ TEST(ImportPreviewModelTest, NamesWhatTheSaveHoldsInTheCurrentNotation) {
         r.notation = Notation::short_scale;
     });
     ImportQuote quote = game.quote_import(game.export_text());
-    ASSERT_TRUE(quote.ok) << quote.reason;
+    ASSERT_TRUE(quote.can()) << import_refusal_text(quote);
     quote.data.last_active = 1'767'139'230;
     const std::string name = game.config().businesses.front().name;
     EXPECT_EQ(import_preview_model::question(game, quote, 0),
@@ -35,6 +37,19 @@ TEST(ImportPreviewModelTest, NamesWhatTheSaveHoldsInTheCurrentNotation) {
     const std::string repaired = import_preview_model::question(game, quote, 0);
     EXPECT_NE(repaired.find("Ventures owned: none\n"), std::string::npos) << repaired;
     EXPECT_NE(repaired.find("\nSome damaged entries in it will be repaired.\n"), std::string::npos) << repaired;
+}
+
+// A save's time comes from the pasted text: one the calendar cannot show is unknown, in any zone.
+TEST(ImportPreviewModelTest, AnAbsurdSaveTimeReadsAsUnknown) {
+    testing::GameFixture fixture;
+    GameSim& game = fixture.game();
+    ImportQuote quote = game.quote_import(game.export_text());
+    ASSERT_TRUE(quote.can()) << import_refusal_text(quote);
+    for (const std::int64_t saved : {std::numeric_limits<std::int64_t>::max(), std::int64_t{1'000'000'000'000'000}}) {
+        quote.data.last_active = saved;
+        const std::string text = import_preview_model::question(game, quote, 9 * 3600);
+        EXPECT_NE(text.find("\nSaved: Unknown\n"), std::string::npos) << text;
+    }
 }
 
 }  // namespace

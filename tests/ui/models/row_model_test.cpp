@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "services/reset_advice.h"
 #include "ui/models/game_fixture.h"
 #include "ui/models/page_model.h"
 
@@ -181,8 +182,8 @@ TEST_F(RowModelTest, TheCoresPageNeedsTheLeastGainBeforeItOffersAReset) {
     EXPECT_FALSE(view.button_enabled);
     EXPECT_EQ(view.summary,
               "Fusion Cores held: 0\nProduction bonus: x1\nThis run can claim: " + game.format_cores(BigNum()) +
-                  "\nAfter reset the bonus would be x1.\n\nA reset clears Bottle Caps, ventures, managers, and every "
-                  "upgrade. Fusion Cores stay, and core upgrades have to be bought again.");
+                  "\n\nA reset clears Bottle Caps, ventures, managers, and every upgrade. Fusion Cores stay, and core "
+                  "upgrades have to be bought again.\n\n" + reset_advice(game).sentence);
 
     edit_as_record(game, [&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(4e12); });
     const PrestigeQuote preview = game.quote_prestige();
@@ -191,6 +192,9 @@ TEST_F(RowModelTest, TheCoresPageNeedsTheLeastGainBeforeItOffersAReset) {
     EXPECT_EQ(view.button_text, "Reset for " + game.format_cores(preview.gain));
     EXPECT_TRUE(view.button_enabled);
     EXPECT_NE(view.summary.find("This run can claim: " + game.format_cores(preview.gain)), std::string::npos);
+    EXPECT_TRUE(view.summary.ends_with("\n\n" + reset_advice(game).sentence))
+        << "the advice stands last, beside the button: " << view.summary;
+    EXPECT_NE(reset_advice(game).sentence.find("A reset"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "services/game_sim.h"
 #include "services/record_edit.h"
 #include "ui/models/game_fixture.h"
@@ -84,6 +86,15 @@ TEST_F(StatsModelTest, ResetTimesInThePlayersZone) {
         {951'782'400, 0, "2000-02-29 00:00"},
         {0, 0, "Unknown"},
         {-5, 3600, "Unknown"},
+        {std::numeric_limits<std::int64_t>::max(), 3600, "Unknown"},  // the zone's offset must not overflow it
+        {std::numeric_limits<std::int64_t>::max(), -3600, "Unknown"},
+        {1'000'000'000'000'000, 0, "Unknown"},  // beyond the calendar's years, not a wrapped "8210-08-10"
+        {253'402'300'799, 0, "9999-12-31 23:59"},
+        {253'402'300'799, 60, "Unknown"},
+        {253'402'300'800, -3600, "Unknown"},
+        {1'767'139'230, std::numeric_limits<std::int64_t>::max(), "Unknown"},
+        {1'767'139'230, std::numeric_limits<std::int64_t>::min(), "Unknown"},
+        {30, -3600, "1969-12-31 23:00"},
     };
     for (const auto& [unix, offset, text] : cases) EXPECT_EQ(stats_model::when_text(unix, offset), text) << unix;
 }
