@@ -42,6 +42,7 @@ void GameSim::boot_from_disk() {
         return;
     }
 
+    settle_saves();
     const SaveLoadResult loaded = saves_.load_from_disk(config_.business_ids());
     if (!loaded.ok) {
         start_new_game();
@@ -68,6 +69,7 @@ void GameSim::boot_from_disk() {
 }
 
 void GameSim::frame(double delta) {
+    _report_saves();
     if (!state_.simulation_enabled || !state_.ready_for_play) return;
     // A long frame (a stall, a debugger) produces for one second; the rest of its time is a gap below.
     const double step = std::min(delta, 1.0);
@@ -80,7 +82,7 @@ void GameSim::frame(double delta) {
     if (std::isfinite(delta) && delta > 0.0) _autosave_elapsed += delta;
     if (_autosave_elapsed >= config_.economy.autosave_seconds) {
         _autosave_elapsed = 0.0;
-        save_now();
+        _save_later();
         _mark_wall();
     }
 }
@@ -103,7 +105,7 @@ void GameSim::_credit_unreported_gap(double step) {
 void GameSim::_credit_absence(std::int64_t seconds) {
     const OfflineReport report = apply_elapsed(seconds);
     state_.last_offline_report = report;
-    save_now();
+    _save_later();
     _mark_wall();
     if (report.should_popup) offline_ready.emit(report);
 }

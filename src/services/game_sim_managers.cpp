@@ -71,7 +71,7 @@ bool GameSim::try_hire(const std::string& manager_id) {
 bool GameSim::_settle_purchase(const std::string& sound, const std::string& message) {
     _play(sound);
     _notify(message, NoticeKind::good);
-    save_now();
+    _save_later();
     state_changed.emit();
     caps_changed.emit();
     return true;

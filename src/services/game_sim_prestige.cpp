@@ -73,6 +73,7 @@ void GameSim::_reset_run_progress() {
 
 void GameSim::reset_progress() {
     if (!config_.playable) return;
+    settle_saves();  // the files are moved away whole, not under a write
     const bool moved = saves_.quarantine_current("manual_reset");
     start_new_game();
     save_now();

@@ -105,7 +105,7 @@ bool GameSim::try_buy(const std::string& business_id) {
     } else {
         _play("buy");
     }
-    save_now();
+    _save_later();
     state_changed.emit();
     caps_changed.emit();
     return true;
