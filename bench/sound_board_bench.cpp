@@ -1,3 +1,4 @@
+// Cost of rendering the sound bank, starting the sound board and playing effects, with allocations per play counted.
 #include <benchmark/benchmark.h>
 
 #include <atomic>

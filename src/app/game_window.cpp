@@ -1,3 +1,4 @@
+// The game window built and started: the screen's scale and size, the frame timer and the close that saves first.
 #include "app/game_window.h"
 
 #include <QApplication>

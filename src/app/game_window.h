@@ -1,3 +1,4 @@
+// The game's desktop window: services on the real clock and audio, the portrait screen and its 16 ms frame loop.
 #pragma once
 #include <QElapsedTimer>
 #include <QObject>

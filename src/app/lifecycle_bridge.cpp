@@ -1,3 +1,4 @@
+// Qt's close, activation and application states translated into the game's lifecycle events.
 #include "app/lifecycle_bridge.h"
 
 #include <QEvent>

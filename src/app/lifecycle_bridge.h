@@ -1,3 +1,4 @@
+// The bridge from Qt's window and application events to the game's seven lifecycle events.
 #pragma once
 #include <QObject>
 #include <functional>

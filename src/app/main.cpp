@@ -1,3 +1,4 @@
+// The game's entry point: the command line judged before Qt starts, then the application and its window.
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>

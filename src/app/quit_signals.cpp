@@ -1,3 +1,4 @@
+// The self-pipe behind the quit signals: the handlers write one byte, the main thread reads it and asks to close.
 #include "app/quit_signals.h"
 
 #include <QSocketNotifier>

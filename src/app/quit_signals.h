@@ -1,3 +1,4 @@
+// SIGTERM and SIGINT turned into a Qt signal on the main thread, so they close and save like the window.
 #pragma once
 #include <QObject>
 

@@ -1,3 +1,4 @@
+// The screen rig's start, splash and frames, and the mid-game run written straight into the save record.
 #include "app/screen_rig.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,12 @@ void ScreenRig::pass_splash() {
     clock_.advance(SplashOverlay::MIN_SECONDS);
     frame(0.0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ScreenRig::show_past_splash() {
+    screen_->show();
+    open();
+    pass_splash();
 }
 
 void ScreenRig::frame(double delta) {
@@ -56,6 +63,17 @@ void play_mid_game(GameSim& game) {
             venture_entry(record, chain[i].id).progress =
                 game.cycle_duration(chain[i].id) * (0.2 + 0.15 * static_cast<double>(i));
         }
+    });
+}
+
+void play_late_game(GameSim& game) {
+    play_mid_game(game);
+    edit_as_record(game, [](SaveRecord& record) {
+        record.caps = BigNum(4.2, 41);
+        record.cores = BigNum(1.0, 6);
+        record.cores_earned = BigNum(1.3, 6);
+        record.lifetime_run = BigNum(6.6, 300);
+        record.prestige_count = 140;
     });
 }
 

@@ -1,3 +1,4 @@
+// The whole screen on real services with a hand-moved clock and no sound, plus a mid-game run to show on it.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,8 @@ public:
     void open();
     // Lets the splash's five seconds pass and closes it, as the player would see after start.
     void pass_splash();
+    // Shows the window, starts the screen and lets the splash pass: the screen as a player first meets it.
+    void show_past_splash();
     // One frame of the program: both clocks, the game, then the screen.
     void frame(double delta);
 
@@ -35,5 +38,8 @@ private:
 
 // A run some way in: caps in the millions, several ventures owned, some running, the first ones automated.
 void play_mid_game(GameSim& game);
+// The mid-game run after many resets: a million cores held, and caps and this run's earnings so large that a
+// reset would bring in amounts past the named scales.
+void play_late_game(GameSim& game);
 
 }  // namespace dd

@@ -26,7 +26,9 @@
 #include "services/record_edit.h"
 #include "ui/business_card.h"
 #include "ui/modal_dialog.h"
+#include "ui/save_file_picker.h"
 #include "ui/scale.h"
+#include "ui/theme_builder.h"
 
 namespace {
 
@@ -153,6 +155,37 @@ void header_wrap(Shots& shots) {
         rig.frame(0.05);
         shots.take(rig, name);
     }
+}
+
+// Far into the game: a million cores in the header, and the cores page with amounts past the named scales.
+void late_game(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("late"));
+    dd::play_late_game(rig.game());
+    rig.show_past_splash();
+    rig.frame(0.05);
+    shots.take(rig, "27-header-million-cores");
+    rig.screen()._show_page(dd::MainScreen::PRESTIGE);
+    rig.frame(0.05);
+    shots.take(rig, "28-cores-large-values");
+}
+
+// The game's own file picker over the settings, for an export into a folder that holds two saves already.
+void file_picker(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("picker"));
+    dd::play_mid_game(rig.game());
+    rig.show_past_splash();
+    rig.screen()._open_settings();
+    const fs::path folder = shots.fresh_data("picker-documents");
+    for (const char* name : {"dustmarch-save.txt", "before-the-big-reset.txt"}) {
+        std::FILE* file = std::fopen((folder / name).string().c_str(), "w");
+        if (!file) continue;
+        std::fputs(rig.game().export_text().c_str(), file);
+        std::fclose(file);
+    }
+    auto* picker = new dd::SaveFilePicker(dd::ThemeBuilder::palette(rig.game().config()), &rig.screen());
+    picker->open(true, QDir(QString::fromStdString(folder.string())), "dustmarch-save.txt");
+    rig.frame(0.05);
+    shots.take(rig, "29-export-file-picker");
 }
 
 // A long cycle half run, its time left inside the bar where the fill's edge crosses the text; then Tab moved to
@@ -331,10 +364,12 @@ int main(int argc, char** argv) {
     mid_game(shots);
     row_pages(shots);
     header_wrap(shots);
+    late_game(shots);
+    file_picker(shots);
     long_cycle_and_focus(shots);
     player_tools(shots);
     startup_dialog(shots);
     unplayable_content(shots);
     std::printf("%d screenshots\n", shots.written);
-    return shots.written == 26 ? 0 : 1;
+    return shots.written == 29 ? 0 : 1;
 }

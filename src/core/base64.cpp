@@ -1,3 +1,4 @@
+// Base64 encoding and a strict decoding that refuses foreign characters, wrong lengths and stray padding.
 #include "core/base64.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Base64 in the standard alphabet with padding, for the save text a player carries between machines.
 #pragma once
 #include <optional>
 #include <string>

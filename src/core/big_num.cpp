@@ -1,3 +1,4 @@
+// BigNum's construction, comparison and arithmetic: exact whole numbers, logarithms, powers and flooring.
 #include "core/big_num.h"
 
 #include <algorithm>

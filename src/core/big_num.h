@@ -1,3 +1,4 @@
+// BigNum, the economy's one number type: a normalised mantissa and a 64-bit exponent, with its arithmetic.
 #pragma once
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+// BigNum's display text: the named scale suffixes and the trimmed digits shown above each one.
 #include <fmt/compile.h>
 #include <fmt/format.h>
 

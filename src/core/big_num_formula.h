@@ -1,3 +1,4 @@
+// The rule-by-rule BigNum arithmetic that the tests and benchmarks hold BigNum's fast paths against.
 #pragma once
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// The runtime table's lookups and insertions by venture id.
 #include "core/business_runtime.h"
 
 namespace dd {

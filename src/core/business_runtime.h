@@ -1,3 +1,4 @@
+// A venture's saved entry, its run state under its id, and the table of them in chain order.
 #pragma once
 // One venture's saved entry, its run state, and the table of them in chain order.
 #include <cstddef>

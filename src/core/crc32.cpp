@@ -1,3 +1,4 @@
+// The table-driven zlib CRC-32.
 #include "core/crc32.h"
 
 #include <array>

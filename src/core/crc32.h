@@ -1,3 +1,4 @@
+// The zlib CRC-32, the check at the end of a carried save text.
 #pragma once
 #include <cstdint>
 #include <string_view>

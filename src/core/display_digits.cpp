@@ -1,3 +1,4 @@
+// Cutting an amount into its display group and thousandths, and the scientific text made from them.
 #include "core/display_digits.h"
 
 #include <cmath>

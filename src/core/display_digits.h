@@ -1,3 +1,4 @@
+// The cut digits every notation shows of an amount: its group of three places and the thousandths within it.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,3 +1,4 @@
+// A cycle's or an absence's length as the player reads it: tenths of seconds, seconds, minutes, hours.
 #include <fmt/printf.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The economy's formulas for flat prices, dust, cycles, payouts, milestone multipliers and the cores' factor.
 #include "core/formulas.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The economy's numbers as stateless functions: prices, cycle lengths, payouts, milestones and cores.
 #pragma once
 #include <cstdint>
 #include <optional>

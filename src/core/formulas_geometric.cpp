@@ -1,3 +1,4 @@
+// The economy's formulas for geometric prices: the cost of one copy, of a bulk purchase, and its logarithm.
 #include <cmath>
 #include <limits>
 

@@ -1,3 +1,4 @@
+// JSON parsing with a depth check first and number literals beyond a float put back as infinities.
 #include "core/json_text.h"
 
 #include <algorithm>

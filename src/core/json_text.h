@@ -1,3 +1,4 @@
+// The one parser of every JSON file the game reads, with its depth limit and out-of-range numbers.
 #pragma once
 #include <cstddef>
 #include <optional>

@@ -1,3 +1,4 @@
+// One venture's ownership milestones: the copies that count and the revenue multiplier each pays.
 #pragma once
 #include <cstdint>
 #include <vector>

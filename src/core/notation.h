@@ -1,3 +1,4 @@
+// The player's number notations: their keys, labels, and the text of an amount in each.
 #pragma once
 #include <array>
 #include <optional>

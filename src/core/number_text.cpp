@@ -1,3 +1,4 @@
+// The decimal text grammar and its value, telling too large from too small where a float cannot hold it.
 #include "core/number_text.h"
 
 #include <charconv>

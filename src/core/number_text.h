@@ -1,3 +1,4 @@
+// Recognising decimal text and reading the float it names, out-of-range values included.
 #pragma once
 #include <optional>
 #include <string_view>

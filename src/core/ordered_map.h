@@ -1,3 +1,4 @@
+// OrderedMap: a text-keyed hash map that iterates in insertion order, for content the player sees in order.
 #pragma once
 #include <cstddef>
 #include <functional>

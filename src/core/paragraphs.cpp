@@ -1,3 +1,4 @@
+// Paragraph joining: trimmed of white space, a blank line apart, empty ones dropped.
 #include "core/paragraphs.h"
 
 namespace dd {

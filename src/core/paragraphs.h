@@ -1,3 +1,4 @@
+// Adding a trimmed paragraph to a text of paragraphs.
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// Encoding the save record and decoding a save file, repairing or refusing each damaged piece.
 #include "core/save_codec.h"
 
 #include <algorithm>

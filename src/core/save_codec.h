@@ -1,3 +1,4 @@
+// The save record and the codec that writes it as the save file's text and reads it back distrustfully.
 #pragma once
 #include <array>
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Reading amounts, counts, numbers and flags from a save, and writing its entries, settings and stats.
 #include "core/save_json.h"
 
 #include <algorithm>

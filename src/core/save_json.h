@@ -1,3 +1,4 @@
+// Readers of single values of a save file that never fail, and writers of its pieces.
 #pragma once
 #include <cstdint>
 #include <optional>

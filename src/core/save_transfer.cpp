@@ -1,3 +1,4 @@
+// Wrapping a save into its carried text, and unwrapping a paste with white space ignored and every fault named.
 #include "core/save_transfer.h"
 
 #include <cctype>

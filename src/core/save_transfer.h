@@ -1,3 +1,4 @@
+// The carried save text: "DMD1:", base64 of the save's JSON and its CRC-32, with the faults a paste can have.
 #pragma once
 #include <cstddef>
 #include <string>

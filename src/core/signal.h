@@ -1,3 +1,4 @@
+// Signal: a minimal typed signal whose listeners are called in the order they connected.
 #pragma once
 #include <functional>
 #include <utility>

@@ -1,3 +1,4 @@
+// The channel list behind every mixer, "Master" first, and each channel's send, mute and volume.
 #include "platform/channel_mixer.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// ChannelMixer: the named channels every mixer shares, with their sends, mute flags and volumes in decibels.
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// Clock: the monotonic and wall-clock time the game reads.
 #pragma once
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// Finding the content root from the command line, the install prefix or the build tree, and the executable's folder.
 #include "platform/content_location.h"
 
 #include <system_error>

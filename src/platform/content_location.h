@@ -1,3 +1,4 @@
+// Where the game's data/ and assets/ are found: given, installed beside the executable, or in the source tree.
 #pragma once
 #include <filesystem>
 #include <optional>

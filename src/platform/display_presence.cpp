@@ -1,3 +1,4 @@
+// The platform named on the command line or in QT_QPA_PLATFORM checked against the X11 and Wayland variables.
 #include "platform/display_presence.h"
 
 #include <algorithm>

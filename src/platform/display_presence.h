@@ -1,3 +1,4 @@
+// Whether Qt would find a display to open a window on, judged before it starts, and the line that says it would not.
 #pragma once
 #include <functional>
 #include <string>

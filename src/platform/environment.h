@@ -1,3 +1,4 @@
+// Environment: the process's variables, arguments and user data folder, and a fixed one for tests and tools.
 #pragma once
 #include <filesystem>
 #include <optional>

@@ -1,3 +1,4 @@
+// fsync of a file and of a directory on POSIX, and no-ops that report success elsewhere.
 #include "platform/file_sync.h"
 
 #if __has_include(<fcntl.h>) && __has_include(<unistd.h>)

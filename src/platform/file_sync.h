@@ -1,3 +1,4 @@
+// Putting a file's content and a folder's entries on the disk, so a save survives a power cut.
 #pragma once
 #include <filesystem>
 

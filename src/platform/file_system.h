@@ -1,3 +1,4 @@
+// FileSystem: the reads, synced writes, renames and listings the save store asks of files.
 #pragma once
 // What the save store needs of files. The real one is POSIX; a memory-held one keeps saves of throwaway games (the
 // balance simulator, tests) off the disk while they still go through every step a real save takes.

@@ -1,3 +1,4 @@
+// Making a unique `<prefix>-XXXXXX` folder under the system's temporary folder.
 #include "platform/fresh_data_dir.h"
 
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// A new empty temporary folder for saves no player owns.
 #pragma once
 #include <filesystem>
 #include <optional>

@@ -1,3 +1,4 @@
+// Reading the game window's command line, and setting aside the options Qt takes for itself.
 #include "platform/launch_options.h"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// The game window's command line: --content, --data-dir, --scale, --test, help and version, or a refusal.
 #pragma once
 #include <filesystem>
 #include <optional>

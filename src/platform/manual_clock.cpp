@@ -1,3 +1,4 @@
+// Advancing the hand-moved clock, with the wall clock's fractions of a second carried.
 #include "platform/manual_clock.h"
 
 #include <cmath>

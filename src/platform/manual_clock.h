@@ -1,3 +1,4 @@
+// ManualClock: a clock moved by hand, for tests and the headless driver.
 #pragma once
 #include "platform/clock.h"
 

@@ -1,3 +1,4 @@
+// The memory-held file system's reads, writes, renames, folders and listings.
 #include "platform/memory_file_system.h"
 
 namespace dd {

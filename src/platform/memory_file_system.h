@@ -1,3 +1,4 @@
+// MemoryFileSystem: files held in memory with a disk's rules, for throwaway games and tests.
 #pragma once
 // Files held in memory, with a disk's rules: a file is written only into a folder that exists, a rename needs its
 // source and replaces its target, and nothing survives the object.

@@ -1,3 +1,4 @@
+// Mixer: the audio interface of named channels, voices and uploaded buffers, with their handles.
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// OpenAL Soft's log level lowered and a silent ALSA error handler installed, unless the player asked for logs.
 #include "platform/openal_backend_logs.h"
 
 #include <dlfcn.h>

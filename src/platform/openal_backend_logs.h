@@ -1,3 +1,4 @@
+// Quieting OpenAL Soft's and ALSA's own messages while a sound device is looked for.
 #pragma once
 
 namespace dd {

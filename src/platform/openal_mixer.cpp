@@ -1,3 +1,4 @@
+// Opening the OpenAL device, uploading buffers, and the voices' gains and playing state under their channels.
 #include "platform/openal_mixer.h"
 
 #include <AL/al.h>

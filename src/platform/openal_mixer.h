@@ -1,3 +1,4 @@
+// OpenAlMixer: the real mixer, with AL sources as voices and channels as gain groups.
 #pragma once
 #include <memory>
 #include <vector>

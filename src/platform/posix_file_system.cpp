@@ -1,3 +1,4 @@
+// The disk's file system: bounded reads, synced writes and renames, folders and listings.
 #include "platform/posix_file_system.h"
 
 #include <fstream>

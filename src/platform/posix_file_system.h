@@ -1,3 +1,4 @@
+// PosixFileSystem: files on the disk, every write and rename synced.
 #pragma once
 // Files on the disk, each write and rename synced so that a power cut cannot undo what was reported done.
 #include "platform/file_system.h"

@@ -1,3 +1,4 @@
+// The standard-error lines of every program of the game: an error, and a refusal that points to --help.
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// The Qt environment's variables, arguments and per-user data folder.
 #include "platform/qt_environment.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// QtEnvironment: the process as Qt sees it, with the per-user data folder of the game.
 #pragma once
 #include <optional>
 

@@ -1,3 +1,4 @@
+// A Qt message handler that drops the XDG_RUNTIME_DIR warning and passes every other message on.
 #include "platform/qt_runtime_dir_warning.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Dropping Qt's harmless XDG_RUNTIME_DIR warning at start.
 #pragma once
 
 namespace dd {

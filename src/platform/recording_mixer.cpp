@@ -1,3 +1,4 @@
+// The recording mixer's calls, each written down as one line before the silent mixer handles it.
 #include "platform/recording_mixer.h"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// RecordingMixer: a silent mixer that writes down every call that changes something, for tests and the driver.
 #pragma once
 #include <string>
 #include <string_view>

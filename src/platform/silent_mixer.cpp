@@ -1,3 +1,4 @@
+// The silent mixer's buffers and voices, and whether each voice is playing.
 #include "platform/silent_mixer.h"
 
 #include <utility>

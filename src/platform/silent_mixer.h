@@ -1,3 +1,4 @@
+// SilentMixer: a mixer without sound that keeps every channel's and voice's state.
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// SoundBuffer: 16-bit mono PCM at 22050 Hz with an optional loop, as the mixer takes it.
 #pragma once
 #include <cstddef>
 #include <cstdint>

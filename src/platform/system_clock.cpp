@@ -1,3 +1,4 @@
+// The real clocks read from std::chrono.
 #include "platform/system_clock.h"
 
 namespace dd {

@@ -1,3 +1,4 @@
+// SystemClock: the steady clock since start and the system's wall clock.
 #pragma once
 #include <chrono>
 

@@ -1,3 +1,4 @@
+// Loading the whole catalogue file by file, its error banner, and resolving paths under the content root.
 #include "services/config_db.h"
 
 #include <fmt/format.h>

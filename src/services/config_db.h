@@ -1,3 +1,4 @@
+// ConfigDatabase: the content catalogue, read and checked once at start, with its errors and warnings.
 #pragma once
 // ConfigDatabase, the content catalogue: reads and checks the content files once at start and holds
 // the result. Every field is public and read directly; only the catalogue writes them, inside load_all.

@@ -1,3 +1,4 @@
+// A content file read whole unless too large, and its text parsed unless too deep or null.
 #include "services/content_json.h"
 
 #include <fstream>

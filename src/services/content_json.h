@@ -1,3 +1,4 @@
+// Reading a content file as bounded text and parsing it as JSON with the nesting limit.
 #pragma once
 #include <cstddef>
 #include <cstdint>

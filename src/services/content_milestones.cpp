@@ -1,3 +1,4 @@
+// Building milestone ladders from the file's lists, whole thresholds only, with overrides falling back to the default.
 #include "services/content_milestones.h"
 
 #include <algorithm>

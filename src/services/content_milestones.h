@@ -1,3 +1,4 @@
+// The milestones file's thresholds, multipliers and per-venture overrides read into typed ladders.
 #pragma once
 // The milestones file's lists, read once into typed ladders.
 #include "core/json.h"

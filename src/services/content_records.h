@@ -1,3 +1,4 @@
+// The records the catalogue builds from the content files: ventures, managers, upgrades, milestones, economy, theme.
 #pragma once
 // The records the catalogue builds once from the content files; everyone else only reads them.
 #include <cstdint>

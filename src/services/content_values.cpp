@@ -1,3 +1,4 @@
+// Reading texts, floats, amounts and whole counts from content values and members, leniently.
 #include "services/content_values.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Lenient readers of content values and object members: numbers as texts, texts as numbers, defaults.
 #pragma once
 // Lenient readers of single content values: content designers write numbers as texts and texts as
 // numbers now and then, and neither may stop the load. A value that cannot be read is absent.

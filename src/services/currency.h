@@ -1,3 +1,4 @@
+// Currency: what an upgrade is paid in, caps, cores or a venture's copies, read from the content file's word.
 #pragma once
 // What an upgrade is paid in. Content files name it with one word, which is read once into this value:
 // "caps" (or nothing), "cores", or the id of a venture whose copies pay.

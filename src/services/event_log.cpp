@@ -1,3 +1,4 @@
+// The event log's listeners on the game's signals and the recording mixer's effects.
 #include "services/event_log.h"
 
 namespace dd {

@@ -1,3 +1,4 @@
+// EventLog: every notice, signal, offline report and sound a game sent out, in order.
 #pragma once
 // What a game sent out, in order: the record the headless driver answers from, the tests check and the balance
 // bot reads. Attach it after building the services and before starting the game, so the boot is recorded too.

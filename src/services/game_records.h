@@ -1,3 +1,4 @@
+// The answers the game gives: offline reports, notice kinds, and the quotes for buying, hiring, upgrades and prestige.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -84,7 +85,7 @@ struct StartQuote {
 };
 
 // What a prestige reset would bring now.
-struct PrestigeQuote {
+struct PrestigePreview {
     BigNum gain;
     Refusal refusal = Refusal::short_of_progress;
     BigNum current_factor;

@@ -1,3 +1,4 @@
+// GameSim: the one door to the game state, with its signals, its questions and the player's actions.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -131,7 +132,7 @@ public:
     std::string requirement_text(const UpgradeRecord& upgrade) const;
 
     // ---- prestige and reset ----
-    PrestigeQuote quote_prestige() const;
+    PrestigePreview prestige_preview() const;
     bool commit_prestige();
     void reset_progress();
 

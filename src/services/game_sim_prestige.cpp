@@ -9,9 +9,9 @@
 
 namespace dd {
 
-PrestigeQuote GameSim::quote_prestige() const {
+PrestigePreview GameSim::prestige_preview() const {
     const EconomySettings& economy = config_.economy;
-    PrestigeQuote quote;
+    PrestigePreview quote;
     quote.gain = _raw_prestige_gain();
     if (quote.gain.gte(BigNum::from_float(economy.min_prestige_gain))) quote.refusal = Refusal::none;
     quote.current_factor = core_factor();
@@ -27,7 +27,7 @@ BigNum GameSim::_raw_prestige_gain() const {
 }
 
 bool GameSim::commit_prestige() {
-    const PrestigeQuote quote = quote_prestige();
+    const PrestigePreview quote = prestige_preview();
     if (!quote.can()) return _refuse(quote.refusal);
 
     // Cores are never granted without the cleared run on disk: keep the whole state to put back.

@@ -1,3 +1,4 @@
+// GameState: the player's ledger with its ids matched against the catalogue, and the flags of this run.
 #pragma once
 #include <optional>
 #include <set>

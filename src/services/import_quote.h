@@ -1,3 +1,4 @@
+// What importing a carried save text would load, or why it cannot replace the current game.
 #pragma once
 #include <string>
 

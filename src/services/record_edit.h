@@ -1,3 +1,4 @@
+// Setting up a scene by editing the game's own save record and loading it back.
 #pragma once
 // Setting up a scene (a screenshot, a benchmark, a test) the way a save edited by hand would: the game's own
 // record, changed, loaded back. The game's state has no other way in.

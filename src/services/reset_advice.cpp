@@ -75,7 +75,7 @@ ResetAdvice reset_advice(const GameSim& game) {
     const ConfigDatabase& config = game.config();
     const PrestigePreview preview = game.prestige_preview();
     ResetAdvice advice;
-    if (!preview.can) {
+    if (!preview.can()) {
         advice.sentence = fmt::format("A reset pays once this run can claim {}.",
                                       game.format_cores(BigNum::from_float(config.economy.min_prestige_gain)));
         return advice;

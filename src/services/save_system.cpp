@@ -1,3 +1,4 @@
+// Writing, loading, recovering and quarantining the save files, never overwriting one in place.
 #include "services/save_system.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SaveSystem: the save files with verified writes, a backup, recovery from the copies and a quarantine folder.
 #pragma once
 #include <filesystem>
 #include <string>

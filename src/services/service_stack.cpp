@@ -1,3 +1,4 @@
+// Building the four services in their start order, the catalogue loaded first.
 #include "services/service_stack.h"
 
 namespace dd {

@@ -1,3 +1,4 @@
+// ServiceStack: the catalogue, save store, sound board and game, built in their start order.
 #pragma once
 #include <filesystem>
 #include <memory>

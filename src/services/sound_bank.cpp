@@ -1,3 +1,4 @@
+// The tones, chords and sweep of the seven effects, and the looping hum.
 #include "services/sound_bank.h"
 
 #include "services/sound_synth.h"

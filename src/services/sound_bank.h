@@ -1,3 +1,4 @@
+// The game's eight synthesised sounds by name.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// Starting the sound board's channels and voices, playing effects under their cooldowns, and setting the levels.
 #include "services/sound_board.h"
 
 #include <algorithm>
@@ -30,28 +31,28 @@ SoundBoard::SoundBoard(Mixer& mixer, const Clock& clock) : mixer_(mixer), clock_
     _ensure_bus("SFX");
     for (NamedSound& named : render_sound_bank()) {
         const BufferId buffer = mixer_.add_buffer(named.name, named.sound);
-        _streams.emplace(std::move(named.name), Stream{std::move(named.sound), buffer, 0});
+        streams_.emplace(std::move(named.name), Stream{std::move(named.sound), buffer, 0});
     }
     const int sfx = mixer_.find_channel("SFX");
-    for (VoiceId& voice : _sfx_players) voice = mixer_.add_voice(sfx);
-    _music = mixer_.add_voice(mixer_.find_channel("Music"));
-    mixer_.set_voice_buffer(_music, _streams.find("hum")->second.buffer);
+    for (VoiceId& voice : sfx_players_) voice = mixer_.add_voice(sfx);
+    music_ = mixer_.add_voice(mixer_.find_channel("Music"));
+    mixer_.set_voice_buffer(music_, streams_.find("hum")->second.buffer);
     set_sfx_linear(sfx_volume);
     set_music_linear(0.0);
 }
 
 void SoundBoard::play(std::string_view sample_name, double cooldown) {
     if (muted || sample_name == "hum") return;
-    const auto found = _streams.find(sample_name);
-    if (found == _streams.end()) return;
+    const auto found = streams_.find(sample_name);
+    if (found == streams_.end()) return;
     Stream& stream = found->second;
 
     const std::int64_t now = clock_.monotonic_ms();
     if (stream.last_played_ms + cooldown_ms(cooldown) > now) return;
     stream.last_played_ms = now;
 
-    const VoiceId voice = _sfx_players[static_cast<std::size_t>(_next_player)];
-    _next_player = (_next_player + 1) % EFFECT_VOICES;
+    const VoiceId voice = sfx_players_[static_cast<std::size_t>(next_player_)];
+    next_player_ = (next_player_ + 1) % EFFECT_VOICES;
     mixer_.set_voice_buffer(voice, stream.buffer);
     mixer_.play(voice);
 }
@@ -70,15 +71,15 @@ void SoundBoard::set_music_linear(double value) {
     const bool silent = muted || music_volume <= SILENCE;
     _apply_level(channel, music_volume, silent);
     if (silent) {
-        mixer_.stop(_music);
-    } else if (!mixer_.is_playing(_music)) {
-        mixer_.play(_music);
+        mixer_.stop(music_);
+    } else if (!mixer_.is_playing(music_)) {
+        mixer_.play(music_);
     }
 }
 
 const SoundBuffer* SoundBoard::sound(std::string_view name) const {
-    const auto found = _streams.find(name);
-    return found == _streams.end() ? nullptr : &found->second.sound;
+    const auto found = streams_.find(name);
+    return found == streams_.end() ? nullptr : &found->second.sound;
 }
 
 int SoundBoard::_ensure_bus(std::string_view name) {

@@ -1,3 +1,4 @@
+// SoundBoard: the game's effects on four voices taken in turn, the looping hum, and the SFX and Music levels.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -49,10 +50,10 @@ private:
 
     Mixer& mixer_;
     const Clock& clock_;
-    std::map<std::string, Stream, std::less<>> _streams;
-    std::array<VoiceId, EFFECT_VOICES> _sfx_players{};
-    VoiceId _music{};
-    int _next_player = 0;
+    std::map<std::string, Stream, std::less<>> streams_;
+    std::array<VoiceId, EFFECT_VOICES> sfx_players_{};
+    VoiceId music_{};
+    int next_player_ = 0;
 };
 
 }  // namespace dd

@@ -1,3 +1,4 @@
+// Rendering a wave to 16-bit PCM under a linear decay, and the square, chord, sweep and hum waves.
 #include "services/sound_synth.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The synthesiser's waves: square tones, chords, sweeps, the hum, and rendering them under a decay.
 #pragma once
 #include <functional>
 #include <initializer_list>

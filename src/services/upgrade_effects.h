@@ -1,3 +1,4 @@
+// UpgradeEffects: the bought upgrades' multipliers gathered once, global and per venture.
 #pragma once
 #include <cstddef>
 #include <vector>

@@ -1,3 +1,4 @@
+// VentureAnswers: what a venture card asks every frame, remembered for one owned count.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,4 @@
+// Writing the game's state, ventures, quotes, previews and offline reports as the driver's JSON.
 #include "tools/answer_json.h"
 
 #include <variant>
@@ -84,7 +85,7 @@ Json quote_json(const GameSim& game, const BuyQuote& quote) {
                 {"price_text", game.format_buy_price(quote)}};
 }
 
-Json preview_json(const PrestigeQuote& quote) {
+Json preview_json(const PrestigePreview& quote) {
     return Json{{"gain", amount_json(quote.gain)},
                 {"can", quote.can()},
                 {"current_factor", amount_json(quote.current_factor)},

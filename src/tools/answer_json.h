@@ -1,3 +1,4 @@
+// The game's records as the headless driver prints them: amounts, offline reports, quotes, ventures, the whole state.
 #pragma once
 #include <optional>
 
@@ -15,7 +16,7 @@ namespace dd::sim {
 Json amount_json(const std::optional<BigNum>& amount);
 Json report_json(const std::optional<OfflineReport>& report);  // null when there is none
 Json quote_json(const GameSim& game, const BuyQuote& quote);
-Json preview_json(const PrestigeQuote& quote);
+Json preview_json(const PrestigePreview& quote);
 Json venture_json(const GameSim& game, const std::string& business_id);
 Json state_json(const GameSim& game);
 

@@ -1,3 +1,4 @@
+// Parsing a subcommand's options, flags and positional arguments, refusing anything it does not accept.
 #include "tools/arguments.h"
 
 #include <algorithm>

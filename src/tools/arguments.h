@@ -1,3 +1,4 @@
+// A subcommand's command line parsed against the options and flags it accepts.
 #pragma once
 #include <initializer_list>
 #include <optional>

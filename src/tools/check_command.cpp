@@ -1,3 +1,4 @@
+// "check": loads the content as the game does and reports whether it plays.
 #include "tools/check_command.h"
 
 #include <variant>

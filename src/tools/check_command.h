@@ -1,3 +1,4 @@
+// The "check" subcommand of dustmarch-sim.
 #pragma once
 #include "tools/subcommand.h"
 

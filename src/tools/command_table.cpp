@@ -1,3 +1,4 @@
+// Checking a command's arguments against their kinds before it runs, and building the table from its groups.
 #include "tools/command_table.h"
 
 #include <algorithm>

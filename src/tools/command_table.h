@@ -1,3 +1,4 @@
+// The driver's command table: each command's arguments with their kinds, its handler, and the groups that fill it.
 #pragma once
 #include <cstdint>
 #include <map>

@@ -13,7 +13,7 @@ CommandOutcome quote(SimSession& session, const Json& command) {
     return {quote_json(game, game.quote_buy(text_argument(command, "id")))};
 }
 
-CommandOutcome preview(SimSession& session, const Json&) { return {preview_json(session.game().quote_prestige())}; }
+CommandOutcome preview(SimSession& session, const Json&) { return {preview_json(session.game().prestige_preview())}; }
 
 CommandOutcome venture(SimSession& session, const Json& command) {
     return {venture_json(session.game(), text_argument(command, "id"))};

@@ -1,3 +1,4 @@
+// Choosing the content root and reporting a missing folder, the content's errors, warnings or what loaded.
 #include "tools/content_root.h"
 
 #include <system_error>

@@ -1,3 +1,4 @@
+// The content root dustmarch-sim loads, and the check that says what is wrong with it.
 #pragma once
 #include <filesystem>
 #include <optional>

@@ -1,3 +1,4 @@
+// The warning for an upgrade whose id is also a manager's, whose row would hire instead.
 #include "tools/content_warnings.h"
 
 #include <fmt/printf.h>

@@ -1,3 +1,4 @@
+// The check's warnings beyond the catalogue's own: rows that load but would not play as written.
 #pragma once
 // What the check warns a content designer of beyond the catalogue's own messages.
 #include <string>

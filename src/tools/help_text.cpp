@@ -1,3 +1,4 @@
+// Breaking a help text into lines of at most 100 columns after an indent.
 #include "tools/help_text.h"
 
 namespace dd::sim {

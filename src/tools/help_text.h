@@ -1,3 +1,4 @@
+// Wrapping help text at blanks into indented lines of at most 100 columns.
 #pragma once
 #include <cstddef>
 #include <string>

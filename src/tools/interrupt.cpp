@@ -1,3 +1,4 @@
+// The interrupt handler: notes the signal and closes standard input so a waiting read returns.
 #include "tools/interrupt.h"
 
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SIGINT and SIGTERM ending a driver run as the end of its input does.
 #pragma once
 
 namespace dd::sim {

@@ -1,3 +1,4 @@
+// Passing characters on to the target stream with the prefix at each line's start.
 #include "tools/prefixed_lines.h"
 
 namespace dd::sim {

@@ -1,3 +1,4 @@
+// PrefixedLines: a stream buffer that starts every line with the program's name.
 #pragma once
 #include <ostream>
 #include <streambuf>

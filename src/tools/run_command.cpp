@@ -1,3 +1,4 @@
+// "run": reads its options, boots a session on a fake clock and answers one JSON command a line.
 #include "tools/run_command.h"
 
 #include <charconv>

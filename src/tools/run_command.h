@@ -1,3 +1,4 @@
+// The "run" subcommand of dustmarch-sim: the headless driver.
 #pragma once
 #include "tools/subcommand.h"
 

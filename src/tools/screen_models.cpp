@@ -1,3 +1,4 @@
+// A venture's card view from its kept model, with a flash that ends on the monotonic clock.
 #include "tools/screen_models.h"
 
 namespace dd::sim {

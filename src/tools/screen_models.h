@@ -1,3 +1,4 @@
+// ScreenModels: the card and header models kept for a whole driver run, as the window keeps them.
 #pragma once
 #include <cstdint>
 #include <map>

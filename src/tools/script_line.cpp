@@ -1,3 +1,4 @@
+// Reading one script line as content is read: no exceptions, no overly deep nesting.
 #include "tools/script_line.h"
 
 #include "services/content_json.h"

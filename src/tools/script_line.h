@@ -1,3 +1,4 @@
+// One line of a driver script read as blank, a JSON object, or the reason it is neither.
 #pragma once
 #include <optional>
 #include <string>

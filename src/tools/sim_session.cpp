@@ -1,3 +1,4 @@
+// Booting the driver's session, running each command from the table and adding the events it caused.
 #include "tools/sim_session.h"
 
 #include <utility>

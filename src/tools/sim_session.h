@@ -1,3 +1,4 @@
+// SimSession: the game's services on a hand-moved clock and a recording mixer, answering one command at a time.
 #pragma once
 #include <cstdint>
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Subcommand: the name, usage, summary and entry point of one dustmarch-sim subcommand.
 #pragma once
 #include <ostream>
 #include <span>

@@ -1,3 +1,4 @@
+// Building an action row on the shared panel layout and showing its RowView, tint included.
 #include "ui/action_row.h"
 
 #include <QVBoxLayout>

@@ -1,3 +1,4 @@
+// ActionRow: one row of the upgrades, managers or cores page, a portrait, title, body and one action button.
 #pragma once
 #include <QFrame>
 #include <QString>

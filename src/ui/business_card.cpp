@@ -1,9 +1,11 @@
+// Building the venture card and showing what its card model decides each frame, flash and tint included.
 #include "ui/business_card.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <cmath>
 
 #include "services/game_sim.h"
 #include "ui/content_image.h"
@@ -16,6 +18,11 @@
 #include "ui/wrapping_button.h"
 
 namespace dd {
+
+namespace {
+// The flash fades in whole steps, so its tints are the same few on every flash and each is drawn only once.
+constexpr double FLASH_STEPS = 12;
+}  // namespace
 
 BusinessCard::BusinessCard(const GameSim& game, const Palette& palette, QWidget* parent)
     : QFrame(parent), game_(game), palette_(palette) {}
@@ -49,7 +56,6 @@ void BusinessCard::_build() {
     texts->addWidget(rate_);
 
     bar_ = new CycleBar(palette_, this);
-    bar_->setMinimumHeight(scale::px(40));
     column->addWidget(bar_);
 
     auto* buttons = new QHBoxLayout();
@@ -74,7 +80,8 @@ void BusinessCard::_build() {
     flash_->setEndValue(1.0);
     flash_->setDuration(static_cast<int>(CardModel::FLASH_SECONDS * 1000));
     connect(flash_, &QVariantAnimation::valueChanged, this, [this](const QVariant& t) {
-        apply_tint(this, palette_, CardModel::FLASH_TINT.mixed(Tint::none(), t.toDouble()));
+        const double step = std::round(t.toDouble() * FLASH_STEPS) / FLASH_STEPS;
+        apply_tint(this, palette_, CardModel::FLASH_TINT.mixed(Tint::none(), step));
     });
     connect(flash_, &QVariantAnimation::finished, this, [this] {
         if (model_) model_->end_flash();

@@ -1,3 +1,4 @@
+// BusinessCard: the venture card, with icon, counts, cycle bar and buy button of one venture, drawn from its CardModel.
 #pragma once
 #include <QFrame>
 #include <QString>

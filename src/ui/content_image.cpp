@@ -1,3 +1,4 @@
+// Resolving a content path and reading it as an image, or a null image when it is refused or unreadable.
 #include "ui/content_image.h"
 
 #include <QImageReader>

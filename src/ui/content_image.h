@@ -1,3 +1,4 @@
+// Loading an image that a content path names under the content root, vector images rendered to size.
 #pragma once
 #include <QImage>
 #include <QSize>

@@ -1,3 +1,4 @@
+// Building and refreshing the cores page's summary and reset button from the cores page view.
 #include "ui/cores_page.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// CoresPage: the prestige summary and reset button above the core upgrades' rows.
 #pragma once
 #include "ui/rows_page.h"
 

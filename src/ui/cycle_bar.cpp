@@ -1,3 +1,4 @@
+// Painting the cycle bar's fill and time left, repainting only the strip that moved, and its screen-reader value.
 #include "ui/cycle_bar.h"
 
 #include <QAccessible>
@@ -16,6 +17,8 @@ namespace {
 constexpr double BORDER = 1;
 constexpr double RADIUS = 6;
 constexpr double TEXT_SIZE = 32;
+// One line of the time-left text with room above and below it, the same on every card at every scale.
+constexpr double HEIGHT = 52;
 
 // The two round ends of a box `tall` high, side by side, at device resolution: `end` device pixels each.
 QPixmap box_ends(int end, double tall, qreal density, const Rgba& background, const Rgba& border) {
@@ -76,12 +79,10 @@ CycleBar::CycleBar(const Palette& palette, QWidget* parent) : QWidget(parent), b
     static const bool registered = (QAccessible::installFactory(accessible_cycle_bar), true);
     (void)registered;
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(scale::px(HEIGHT));
 }
 
-// One line of the theme's font with room around it, as the themed progress bar had.
-QSize CycleBar::sizeHint() const {
-    return {scale::px(200), fontMetrics().height() + 8 + 2 * scale::px(BORDER)};
-}
+QSize CycleBar::sizeHint() const { return scale::size(200, HEIGHT); }
 
 void CycleBar::set_ratio(double ratio) {
     ratio_ = std::clamp(ratio, 0.0, 1.0);

@@ -1,3 +1,4 @@
+// CycleBar: a venture's hand-drawn cycle progress, with the time left of a long cycle.
 #pragma once
 #include <QPixmap>
 #include <QString>

@@ -1,3 +1,4 @@
+// The icon label's image kept at the size it is shown, and tinted through a per-channel table on each change of tint.
 #include "ui/icon_label.h"
 
 #include <QPixmap>
@@ -12,11 +13,14 @@ namespace dd {
 void IconLabel::set_image(const QImage& image) {
     source_ = image.scaled(size() * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    copies_.clear();
+    tint_passes_ = 0;
     _render();
 }
 
 void IconLabel::clear_image() {
     source_ = QImage();
+    copies_.clear();
     clear();
 }
 
@@ -28,8 +32,21 @@ void IconLabel::set_tint(const Tint& tint) {
 
 void IconLabel::_render() {
     if (source_.isNull()) return;
+    const auto kept =
+        std::find_if(copies_.begin(), copies_.end(), [this](const auto& copy) { return copy.first == tint_; });
+    if (kept != copies_.end()) {
+        setPixmap(kept->second);
+        return;
+    }
+    if (copies_.size() >= MAX_COPIES) copies_.erase(copies_.begin());
+    copies_.emplace_back(tint_, _tinted());
+    setPixmap(copies_.back().second);
+}
+
+QPixmap IconLabel::_tinted() {
     QImage image = source_;
     if (!tint_.is_none()) {
+        ++tint_passes_;
         // One table per channel: the tint is worked out 256 times, not once per pixel. Premultiplied channels
         // may not exceed alpha, so a brightening factor saturates at full colour.
         std::array<std::array<std::uint8_t, 256>, 3> table{};
@@ -51,7 +68,7 @@ void IconLabel::_render() {
     }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(devicePixelRatioF());
-    setPixmap(pixmap);
+    return pixmap;
 }
 
 }  // namespace dd

@@ -1,3 +1,4 @@
+// The reachable controls in reading order, and the key events that move the focus, press and cancel.
 #include "ui/keyboard_navigation.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "ui/dim_layer.h"
 #include "ui/modal_dialog.h"
 #include "ui/splash_overlay.h"
 
@@ -75,6 +77,14 @@ bool KeyboardNavigation::pass_on_focus() {
     const std::vector<QWidget*> order = controls();
     if (!lost || lost == screen_ || order.empty()) return false;
     QWidget* layer = _layer();
+    if (layer != screen_ && !layer->isAncestorOf(lost)) {
+        // The control sat beneath the dialog that now covers it (a page hidden by what the dialog ran): the
+        // focus moves into the dialog, on its safe answer when it has one.
+        auto* dialog = qobject_cast<ModalDialog*>(layer);
+        const bool safe = dialog && reachable(dialog->cancel_button());
+        (safe ? dialog->cancel_button() : order.front())->setFocus(Qt::TabFocusReason);
+        return true;
+    }
     QWidget* panel = panel_of(lost, layer);
     auto on_panel = [panel](QWidget* c) { return panel && panel->isAncestorOf(c); };
     auto target = std::find_if(order.begin(), order.end(), on_panel);
@@ -88,12 +98,13 @@ bool KeyboardNavigation::pass_on_focus() {
     return true;
 }
 
-// The topmost of the splash and the dialog while one shows, else the whole screen.
+// The topmost of the splash and the dim layers (the dialog, the file picker) while one shows, else the whole
+// screen.
 QWidget* KeyboardNavigation::_layer() const {
     QWidget* layer = screen_;
     for (QObject* child : screen_->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        const bool covers = qobject_cast<SplashOverlay*>(child) || qobject_cast<ModalDialog*>(child);
+        const bool covers = qobject_cast<SplashOverlay*>(child) || qobject_cast<DimLayer*>(child);
         if (widget && covers && widget->isVisible()) layer = widget;  // later children are drawn above
     }
     return layer;

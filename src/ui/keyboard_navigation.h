@@ -1,3 +1,4 @@
+// KeyboardNavigation: Tab, Shift+Tab, Enter and Escape play of the screen in reading order.
 #pragma once
 #include <QObject>
 #include <vector>

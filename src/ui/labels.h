@@ -1,3 +1,4 @@
+// Making and styling the screen's labels and buttons, and writing a text only when it changed.
 #pragma once
 #include <QLabel>
 #include <QString>
@@ -31,6 +32,25 @@ void set_accessible_name(QWidget* widget, const std::string& name);
 // Marks the chosen one of a group of buttons (a preset, a tab) as checked, so a screen reader says which it is;
 // the tint shows it on the screen.
 void set_chosen(QAbstractButton* button, bool chosen);
+
+// A wrapped label of a fixed height, `lines` lines of its font, whose font shrinks, when a text needs more lines
+// than that at its width, until the text fits: what it shows never moves what stands below it. Its size in units,
+// given by `style_label`, is the largest it takes.
+class FittingLabel final : public QLabel {
+    Q_OBJECT
+public:
+    FittingLabel(QWidget* parent, double size, const Rgba& colour, int lines);
+    // The font size in units the text is drawn at now.
+    double shown_size() const { return shown_size_; }
+    void fit();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool _fits(double size) const;
+    double shown_size_ = 0;
+};
 
 // A one-line label that cuts its text with an ellipsis when it does not fit.
 class ElidedLabel final : public QLabel {

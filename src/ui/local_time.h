@@ -1,3 +1,4 @@
+// The local time zone's offset from UTC, as the screen writes times.
 #pragma once
 // The local time zone as the screen writes times: the offset from UTC in force now.
 #include <QDateTime>

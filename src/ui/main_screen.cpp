@@ -1,3 +1,4 @@
+// Starting the main screen, its frame refresh of header, presets, hint and error, and placing its layers.
 #include "ui/main_screen.h"
 
 #include <QApplication>
@@ -9,11 +10,13 @@
 #include "ui/keyboard_navigation.h"
 #include "ui/labels.h"
 #include "ui/modal_dialog.h"
+#include "ui/save_file_picker.h"
 #include "ui/scale.h"
 #include "ui/splash_overlay.h"
 #include "ui/theme_builder.h"
 #include "ui/tinting.h"
 #include "ui/toast.h"
+#include "ui/touch_hover.h"
 #include "ui/touch_scroller.h"
 
 namespace dd {
@@ -41,8 +44,10 @@ void MainScreen::start() {
 
     // Touches pass through untouched while the splash or the dialog covers the pages.
     touch_ = new TouchScroller([this] { return _active_scroll(); },
-                               [this] { return splash_ || (modal_ && modal_->showing()); }, this);
+                               [this] { return splash_ || (modal_ && modal_->showing()) || SaveFilePicker::showing_on(this); },
+                               this);
     qApp->installEventFilter(touch_);
+    new TouchHover(this);
 
     // The game outlives no screen in the program, but a test may drop the screen first.
     QPointer<MainScreen> self(this);

@@ -1,3 +1,4 @@
+// MainScreen: the game's only screen, its header, preset bar, pages, tab bar, dialog and toast.
 #pragma once
 #include <QPointer>
 #include <QWidget>

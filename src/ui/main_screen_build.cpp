@@ -1,6 +1,5 @@
 // The screen's layout, built once: header, preset bar, hint, error text, the pages, the tab bar, then the
 // dialog and the toast above everything.
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,18 +7,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
 
 #include "services/game_sim.h"
+#include "ui/accessible_buttons.h"
 #include "ui/content_image.h"
 #include "ui/keyboard_navigation.h"
 #include "ui/labels.h"
 #include "ui/main_screen.h"
 #include "ui/modal_dialog.h"
 #include "ui/page_list.h"
+#include "ui/panel_layout.h"
 #include "ui/scale.h"
 #include "ui/splash_overlay.h"
 #include "ui/theme_builder.h"
@@ -35,19 +37,6 @@ QFrame* make_panel(QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setProperty("panel", true);
     return panel;
-}
-
-// Keeps room for `lines` lines of the label's font at `size` units, so a text that wraps or unwraps moves nothing
-// below it. The label's own font family is used, since line heights differ between fonts.
-void reserve_lines(QLabel* label, int lines, double size, Qt::Alignment alignment) {
-    label->ensurePolished();
-    QFont font = label->font();
-    font.setPixelSize(scale::px(size));
-    // Measured as the label measures a text of that many lines.
-    const QString sample = QString("0\n").repeated(lines - 1) + "0";
-    const QRect room(0, 0, 1 << 16, 1 << 16);
-    label->setMinimumHeight(QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, sample).height());
-    label->setAlignment(alignment);
 }
 
 std::string upper(std::string text) {
@@ -81,6 +70,7 @@ void MainScreen::_build() {
     column->addWidget(_build_tabs());
 
     for (std::size_t number = 0; number < pages_.size(); ++number) pages_[number]->build(page_lists_[number]);
+    for (QVBoxLayout* list : page_lists_) inset_bare_texts(list->parentWidget());
 
     modal_ = new ModalDialog(palette_, this);
     toast_ = new Toast(this);
@@ -126,22 +116,22 @@ QWidget* MainScreen::_build_header() {
     QLabel* credit = _make_label(32, palette_.text_dim);
     credit->setText(QString::fromStdString(fmt::format("Built by {}", config_.theme.developer)));
     column->addWidget(credit);
-    caps_ = _make_label(HeaderModel::CAPS_FONT_LARGE, palette_.amber, true);
+    // Amounts of a thousand and more take two lines: the header keeps their room at the largest caps font from
+    // the start, and a longer text shrinks to it, so a tap aimed below the header never lands on what moved there.
+    caps_ = new FittingLabel(panel, HeaderModel::CAPS_FONT_LARGE, palette_.amber, 2);
     caps_font_shown_ = HeaderModel::CAPS_FONT_LARGE;
     caps_->setObjectName("caps");
-    rate_ = _make_label(36, palette_.text_dim, true);
-    cores_ = _make_label(36, palette_.green, true);
+    rate_ = new FittingLabel(panel, 36, palette_.text_dim, 2);
+    rate_->setObjectName("rate");
+    cores_ = new FittingLabel(panel, 36, palette_.green, 2);
+    cores_->setObjectName("cores");
     for (QLabel* line : {caps_, rate_, cores_}) column->addWidget(line);
-    // Amounts of a thousand and more take two lines: the header keeps their room at the largest caps font from
-    // the start, so a tap aimed below it never lands on what a wrap pushed there.
-    reserve_lines(caps_, 2, HeaderModel::CAPS_FONT_LARGE, Qt::AlignLeft | Qt::AlignVCenter);
-    reserve_lines(rate_, 2, 36, Qt::AlignLeft | Qt::AlignVCenter);
-    reserve_lines(cores_, 2, 36, Qt::AlignLeft | Qt::AlignVCenter);
     return panel;
 }
 
 QWidget* MainScreen::_build_buy_bar() {
     auto* bar = new QWidget(this);
+    announce_group(bar, ButtonGroup::choices, QStringLiteral("How many to buy"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(scale::px(10));
@@ -190,13 +180,20 @@ QScrollArea* MainScreen::_make_scroll(QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);  // a tap on the page would give it the focus and scroll it to a child
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the page"));
     auto* content = new QWidget(scroll);
-    auto* list = new QVBoxLayout(content);
-    list->setContentsMargins(0, 0, 0, 0);
+    // The list stands at the top above a stretch that takes the room left: a list aligned to the top would be
+    // given its preferred height, not the height its wrapped texts need at the page's width.
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* list = new QVBoxLayout();
+    list->setObjectName("page_list");
     list->setSpacing(scale::px(12));
-    list->setAlignment(Qt::AlignTop);
+    column->addLayout(list);
+    column->addStretch(1);
     scroll->setWidget(content);
     return scroll;
 }
@@ -210,13 +207,14 @@ QWidget* MainScreen::_build_page_holder() {
         scroll->setObjectName(QString("page_%1").arg(page));
         stack->addWidget(scroll, 0, 0);
         scrolls_.push_back(scroll);
-        page_lists_.push_back(static_cast<QVBoxLayout*>(scroll->widget()->layout()));
+        page_lists_.push_back(scroll->widget()->findChild<QVBoxLayout*>("page_list"));
     }
     return holder;
 }
 
 QWidget* MainScreen::_build_tabs() {
     auto* bar = new QWidget(this);
+    announce_group(bar, ButtonGroup::tabs, QStringLiteral("Pages"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(scale::px(8));

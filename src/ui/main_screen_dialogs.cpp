@@ -42,7 +42,7 @@ void MainScreen::_on_splash_dismissed() {
 }
 
 void MainScreen::_ask_prestige() {
-    const PrestigeQuote preview = game_.quote_prestige();
+    const PrestigePreview preview = game_.prestige_preview();
     if (!preview.can()) return;
     // The currency names here are fixed words, whatever the theme calls them.
     const std::string text = fmt::format(

@@ -2,7 +2,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -10,6 +9,7 @@
 #include "ui/local_time.h"
 #include "ui/main_screen.h"
 #include "ui/models/import_preview_model.h"
+#include "ui/save_file_picker.h"
 
 namespace dd {
 
@@ -18,11 +18,9 @@ namespace {
 // No save text comes near this; a larger file is read only this far, and refused as damaged.
 constexpr qint64 MAX_IMPORT_BYTES = 32 * 1024 * 1024;
 
-QString choose_with_dialog(QWidget* parent, bool saving) {
+QString choose_with_dialog(QWidget* parent, const Palette& palette, bool saving) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString filter = "Save text (*.txt);;All files (*)";
-    if (saving) return QFileDialog::getSaveFileName(parent, "Export save", folder + "/dustmarch-save.txt", filter);
-    return QFileDialog::getOpenFileName(parent, "Import save", folder, filter);
+    return SaveFilePicker::choose(palette, parent, saving, folder);
 }
 
 }  // namespace
@@ -38,14 +36,14 @@ void MainScreen::_export_save(bool to_file) {
         _on_notice("The save was copied to the clipboard.", NoticeKind::good);
         return;
     }
-    const QString path = choose_file_ ? choose_file_(true) : choose_with_dialog(this, true);
+    const QString path = choose_file_ ? choose_file_(true) : choose_with_dialog(this, palette_, true);
     if (!path.isEmpty()) game_.export_to_file(QDir::toNativeSeparators(path).toStdString());
 }
 
 void MainScreen::_ask_import(bool from_file) {
     QString text;
     if (from_file) {
-        const QString path = choose_file_ ? choose_file_(false) : choose_with_dialog(this, false);
+        const QString path = choose_file_ ? choose_file_(false) : choose_with_dialog(this, palette_, false);
         if (path.isEmpty()) return;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {

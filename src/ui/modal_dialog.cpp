@@ -1,9 +1,8 @@
+// Opening, answering and closing the modal dialog, with the focus given and handed back.
 #include "ui/modal_dialog.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,8 +23,7 @@ QString destructive_rules(Palette palette) {
 }  // namespace
 
 ModalDialog::ModalDialog(const Palette& palette, QWidget* parent)
-    : QWidget(parent), destructive_rules_(destructive_rules(palette)) {
-    // Touches reach the answers as synthesised clicks; clicks on the dim layer stop here.
+    : DimLayer(parent), destructive_rules_(destructive_rules(palette)) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(scale::margins(40, 40, 40, 40));
     auto* panel = new QFrame(this);
@@ -40,8 +38,9 @@ ModalDialog::ModalDialog(const Palette& palette, QWidget* parent)
     text_ = new QLabel(panel);
     text_->setWordWrap(true);
     text_->setStyleSheet(QString("font-size: %1px;").arg(scale::px(40)));
-    confirm_ = new QPushButton(panel);
-    cancel_ = new QPushButton(panel);
+    // Named from the start: a screen reader finds the answers of a dialog that has not opened yet.
+    confirm_ = new QPushButton(QStringLiteral("OK"), panel);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), panel);
     for (QPushButton* button : {confirm_, cancel_}) button->setMinimumHeight(scale::px(132));
     column->addWidget(text_);
     column->addWidget(confirm_);
@@ -93,24 +92,6 @@ void ModalDialog::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int room = width() - scale::px(80);
     panel_->setFixedWidth(std::max(scale::px(MIN_PANEL_WIDTH), std::min(room, scale::px(MAX_PANEL_WIDTH))));
-}
-
-bool ModalDialog::event(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            event->accept();
-            return true;
-        default:
-            return QWidget::event(event);
-    }
-}
-
-void ModalDialog::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, static_cast<int>(0.72 * 255 + 0.5)));
 }
 
 }  // namespace dd

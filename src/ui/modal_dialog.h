@@ -1,7 +1,9 @@
+// ModalDialog: the screen's one dialog, a dim layer with a text and one or two answers.
 #pragma once
 #include <QPointer>
-#include <QWidget>
 #include <functional>
+
+#include "ui/dim_layer.h"
 
 #include "ui/models/palette.h"
 
@@ -14,7 +16,7 @@ namespace dd {
 // panel of a text and one or two answers. Opening it again replaces what it shows and what confirming runs.
 // A dialog with a cancel opens with the focus on it, so Enter never confirms by surprise; closing gives the focus
 // back to where it was.
-class ModalDialog final : public QWidget {
+class ModalDialog final : public DimLayer {
     Q_OBJECT
 public:
     using Action = std::function<void()>;
@@ -33,9 +35,7 @@ public:
     QPushButton* cancel_button() const { return cancel_; }
 
 protected:
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void _close();

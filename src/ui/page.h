@@ -1,3 +1,4 @@
+// Page: one page of the main screen, what it builds and refreshes and how the player reaches it.
 #pragma once
 // One page of the main screen: what it builds into its scrolling list, how it refreshes, and how the player
 // reaches it.

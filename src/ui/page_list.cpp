@@ -1,3 +1,4 @@
+// Making the ventures, upgrades, managers, cores, settings and statistics pages in order.
 #include "ui/page_list.h"
 
 #include "ui/cores_page.h"

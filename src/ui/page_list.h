@@ -1,3 +1,4 @@
+// The main screen's pages in the order of their numbers.
 #pragma once
 #include <memory>
 #include <vector>

@@ -1,7 +1,9 @@
+// Building the shared panel layout on a frame.
 #include "ui/panel_layout.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "ui/icon_label.h"
@@ -30,6 +32,22 @@ PanelLayout build_panel_layout(QFrame* panel, double min_height) {
     top->addLayout(texts, 1);
     column->addLayout(top);
     return {column, top, icon, texts};
+}
+
+namespace {
+
+bool on_panel(const QWidget* widget, const QWidget* page) {
+    for (const QWidget* parent = widget->parentWidget(); parent && parent != page; parent = parent->parentWidget())
+        if (parent->property("panel").toBool()) return true;
+    return false;
+}
+
+}  // namespace
+
+void inset_bare_texts(QWidget* page) {
+    const int inset = scale::px(PANEL_TEXT_INSET);
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (!on_panel(label, page)) label->setContentsMargins(inset, 0, inset, 0);
 }
 
 }  // namespace dd

@@ -1,3 +1,4 @@
+// Building a rows page's entries and refreshing each row from its model.
 #include "ui/rows_page.h"
 
 #include <QLabel>

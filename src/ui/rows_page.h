@@ -1,3 +1,4 @@
+// RowsPage: a page of rows built once in catalogue order and refreshed from the row models.
 #pragma once
 #include <map>
 #include <string>

@@ -1,3 +1,4 @@
+// The unit-to-pixel factor and the sizes and margins made with it.
 #include "ui/scale.h"
 
 #include <cmath>

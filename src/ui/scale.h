@@ -1,3 +1,4 @@
+// The screen's units of a 1080 x 1920 portrait canvas and the factor that maps them to pixels.
 #pragma once
 #include <QMargins>
 #include <QSize>

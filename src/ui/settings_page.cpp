@@ -1,3 +1,4 @@
+// Building the settings page's sliders and tools, and refreshing them from the game's settings.
 #include "ui/settings_page.h"
 
 #include <QLabel>

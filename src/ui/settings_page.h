@@ -1,3 +1,4 @@
+// SettingsPage: the volume sliders, the player's tools, Reset progress, Back and a line about the game.
 #pragma once
 #include "ui/page.h"
 

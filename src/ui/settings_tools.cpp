@@ -1,3 +1,4 @@
+// Building the settings tools' buttons and showing the chosen notation.
 #include "ui/settings_tools.h"
 
 #include <QGridLayout>
@@ -5,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/accessible_buttons.h"
 #include "ui/labels.h"
 #include "ui/main_screen.h"
 #include "ui/scale.h"
@@ -52,6 +54,7 @@ SettingsTools::SettingsTools(const Palette& palette, const std::vector<std::pair
 
 QWidget* SettingsTools::_notation_grid() {
     auto* box = new QWidget(this);
+    announce_group(box, ButtonGroup::choices, QStringLiteral("Numbers"));
     QGridLayout* grid = grid_in(box);
     int cell = 0;
     for (const Notation notation : NOTATIONS) {

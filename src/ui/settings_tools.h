@@ -1,3 +1,4 @@
+// SettingsTools: the notation choice, save export and import, and the buttons of pages reached from the settings.
 #pragma once
 #include <QString>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// Showing the splash for at least its minimum time and until the screen is built and the game booted.
 #include "ui/splash_overlay.h"
 
 #include <QEvent>

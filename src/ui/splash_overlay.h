@@ -1,3 +1,4 @@
+// SplashOverlay: the splash image over the screen while the game starts, swallowing input.
 #pragma once
 #include <QImage>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// Building the statistics page's grid, history table and chart, and showing the statistics view.
 #include "ui/stats_page.h"
 
 #include <QFrame>
@@ -139,7 +140,7 @@ void StatsPage::_show_view(const StatsView& view) {
     if (table_->isHidden() == has_history) table_->setVisible(has_history);
     if (chart_->isHidden() == has_history) chart_->setVisible(has_history);
     if (no_history_->isHidden() != has_history) no_history_->setVisible(!has_history);
-    chart_->show_bars(view.chart);
+    chart_->show_bars(view.chart, QString::fromStdString(view.chart_title), QString::fromStdString(view.chart_top));
     set_accessible_name(chart_, view.chart_name);
 }
 

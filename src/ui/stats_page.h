@@ -1,3 +1,4 @@
+// StatsPage: play times, totals, the reset history table and chart of cores, and Back.
 #pragma once
 #include <QStringList>
 #include <vector>

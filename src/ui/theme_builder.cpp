@@ -1,3 +1,4 @@
+// The style sheet rules of every control, the game's font, and the palette read from the theme.
 #include "ui/theme_builder.h"
 
 #include <QFontDatabase>

@@ -1,3 +1,4 @@
+// The screen's look: the palette from the catalogue's theme colours, and the style sheet and font from the palette.
 #pragma once
 #include <QColor>
 #include <QFont>

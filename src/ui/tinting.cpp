@@ -1,3 +1,4 @@
+// Putting a tint on a widget tree: tinted control rules on the widget, and its self-painting controls and labels told.
 #include "ui/tinting.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// Tintable, and putting a tint on a widget and everything on it.
 #pragma once
 #include <QMetaType>
 

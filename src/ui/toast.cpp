@@ -1,3 +1,4 @@
+// Showing a toast near the bottom of the screen and running its hold and fade.
 #include "ui/toast.h"
 
 #include <QGraphicsOpacityEffect>

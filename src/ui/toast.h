@@ -1,3 +1,4 @@
+// Toast: the notice line near the bottom of the screen, shown, held and faded out.
 #pragma once
 #include <QLabel>
 

@@ -1,3 +1,4 @@
+// The touch and drag events that pan the visible page or jump it along the enlarged scroll bar.
 #include "ui/touch_scroller.h"
 
 #include <QAbstractButton>

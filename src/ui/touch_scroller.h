@@ -1,3 +1,4 @@
+// TouchScroller: one-finger dragging of the page and jumps along its scroll bar, without pressing buttons.
 #pragma once
 #include <QObject>
 #include <QPointF>

@@ -1,3 +1,4 @@
+// Building the ventures page's cards and refreshing each from its card model.
 #include "ui/ventures_page.h"
 
 #include <QVBoxLayout>

@@ -1,3 +1,4 @@
+// VenturesPage: a venture card for every venture in chain order.
 #pragma once
 #include <map>
 #include <string>

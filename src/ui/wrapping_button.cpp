@@ -1,3 +1,4 @@
+// Rewrapping the button's text at spaces whenever its text or width changes.
 #include "ui/wrapping_button.h"
 
 #include <QStringList>

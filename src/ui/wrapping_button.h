@@ -1,3 +1,4 @@
+// WrappingButton: a button whose text breaks at spaces to fit its width.
 #pragma once
 #include <QPushButton>
 

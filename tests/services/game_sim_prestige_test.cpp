@@ -68,14 +68,14 @@ TEST_F(PrestigeTest, PreviewClaimsWholeCoresFromTheRunLifetime) {
     for (const Case& c : {Case{1e11, 0, false}, Case{1e12, 1, true}, Case{3.5e12, 3, true}}) {
         SCOPED_TRACE(c.lifetime);
         set_up([&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(c.lifetime); });
-        const PrestigeQuote preview = game().quote_prestige();
+        const PrestigePreview preview = game().prestige_preview();
         EXPECT_TRUE(is_amount(preview.gain, c.gain));
         EXPECT_EQ(preview.can(), c.can);
     }
 
     set_up([&](SaveRecord& r) { r.lifetime_run = BigNum(); });
-    EXPECT_TRUE(is_amount(game().quote_prestige().current_factor, 1));
-    EXPECT_TRUE(is_amount(game().quote_prestige().future_factor, 1));
+    EXPECT_TRUE(is_amount(game().prestige_preview().current_factor, 1));
+    EXPECT_TRUE(is_amount(game().prestige_preview().future_factor, 1));
 
     // 5 cores at potency 2 now; 10 cores at potency 1 after the reset: 1 + 0.2 either way.
     set_up([&](SaveRecord& r) {
@@ -83,7 +83,7 @@ TEST_F(PrestigeTest, PreviewClaimsWholeCoresFromTheRunLifetime) {
         r.lifetime_run = BigNum::from_float(5e12);
         r.upgrades = {"seed_fund", "core_potency_1"};
     });
-    const PrestigeQuote preview = game().quote_prestige();
+    const PrestigePreview preview = game().prestige_preview();
     EXPECT_TRUE(is_amount(preview.gain, 5));
     EXPECT_TRUE(is_amount(preview.current_factor, 1.2));
     EXPECT_TRUE(is_amount(preview.future_factor, 1.2));

@@ -183,7 +183,7 @@ TEST_F(TransferTest, PlayTimeCountsFramesAndAbsencesAndARunStartsAfresh) {
     EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 401.75 + 43200);
 
     set_up([](SaveRecord& r) { r.lifetime_run = BigNum::from_float(1e15); });
-    ASSERT_TRUE(game().quote_prestige().can());
+    ASSERT_TRUE(game().prestige_preview().can());
     ASSERT_TRUE(game().commit_prestige());
     EXPECT_DOUBLE_EQ(game().state().play_time.run_seconds, 0.0);
     EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 401.75 + 43200);

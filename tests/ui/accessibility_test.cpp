@@ -1,6 +1,7 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include "screen_fixture.h"
@@ -51,6 +52,48 @@ TEST_F(AccessibleScreen, EveryControlOnEveryPageAndInTheDialogHasAName) {
     press("reset_progress");
     ASSERT_TRUE(screen.modal()->showing());
     EXPECT_EQ(unnamed(), QStringList()) << "with the dialog open";
+}
+
+// Hidden ones too: a screen reader walks the whole tree, the closed dialog's answers and hidden pages included.
+TEST_F(AccessibleScreen, EveryControlShownOrNotHasANameOnOneLine) {
+    play_mid_game(game);
+    rig.frame(0.016);
+    ASSERT_FALSE(screen.modal()->showing());
+    QStringList found;
+    for (QWidget* widget : screen.findChildren<QWidget*>()) {
+        if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QAbstractSlider*>(widget)) continue;
+        auto* bar = qobject_cast<QScrollBar*>(widget);
+        if (bar && bar->orientation() == Qt::Horizontal) continue;  // the pages never scroll sideways
+        const QString name = spoken_name(widget);
+        if (name.trimmed().isEmpty() || name.contains('\n'))
+            found << QString("%1 \"%2\"").arg(widget->objectName(), name);
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(", ").toStdString();
+    EXPECT_EQ(spoken_name(find("preset_10")), "Buy 10 at a time");
+}
+
+// The tabs are page tabs of one tab list and the presets one group of radio buttons, each saying which is chosen.
+TEST_F(AccessibleScreen, TabsAndPresetsAreAnnouncedForWhatTheyAre) {
+    auto role = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->role(); };
+    auto state = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->state(); };
+    press("preset_10");
+    for (const char* name : {"tab_0", "tab_1", "tab_2", "tab_3"}) {
+        EXPECT_EQ(role(find(name)), QAccessible::PageTab) << name;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(find(name))->parent()->role(), QAccessible::PageTabList);
+    }
+    EXPECT_TRUE(state(find("tab_0")).selected);
+    EXPECT_FALSE(state(find("tab_1")).selected);
+    for (const char* name : {"preset_1", "preset_10", "preset_100", "preset_-1"}) {
+        EXPECT_EQ(role(find(name)), QAccessible::RadioButton) << name;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(find(name))->parent()->role(), QAccessible::Grouping);
+    }
+    EXPECT_TRUE(state(find("preset_10")).checked);
+    EXPECT_FALSE(state(find("preset_1")).checked);
+    EXPECT_EQ(role(find("settings")), QAccessible::PushButton);
+
+    QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(find("tab_2"));
+    tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(screen.page(), MainScreen::MANAGERS) << "a screen reader presses a tab as a finger does";
 }
 
 TEST_F(AccessibleScreen, CardButtonsSayWhatTheyDoAndFollowTheGame) {

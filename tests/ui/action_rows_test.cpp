@@ -68,7 +68,7 @@ TEST_F(ActionRows, PressingARowActsAndTheWholeScreenFollows) {
     EXPECT_EQ(kell->action_text(), "Hired") << "the full refresh shows the hire on a page not showing";
     EXPECT_EQ(kell->button()->accessibleName(), "Rusty Kell is hired");
     EXPECT_EQ(row(MainScreen::MANAGERS, "clerk_scrap_yard")->button()->accessibleName(),
-              "Hire Penny Tally for 5.000\nThousand Caps");
+              "Hire Penny Tally for 5.000 Thousand Caps");
     EXPECT_EQ(game.state().caps.to_display(), "1.000\nThousand");
 }
 

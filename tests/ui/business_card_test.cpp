@@ -4,6 +4,7 @@
 #include "screen_fixture.h"
 #include "ui/business_card.h"
 #include "ui/cycle_bar.h"
+#include "ui/icon_label.h"
 #include "ui/theme_builder.h"
 #include "ui/wrapping_button.h"
 
@@ -28,6 +29,28 @@ TEST_F(ScreenFixture, TheFlashFadesBackToTheThemesOwnLook) {
     EXPECT_FALSE(card->model()->flashing());
     EXPECT_EQ(tint_of(card), Tint::none());
     EXPECT_TRUE(card->styleSheet().isEmpty()) << "an untinted card wears the theme's own rules";
+}
+
+// Each step of the flash tints the icon once; later flashes show the same copies again.
+TEST_F(ScreenFixture, ASecondFlashTintsNoIconAfresh) {
+    BusinessCard* card = screen.card("scrap_yard");
+    auto* icon = card->findChild<IconLabel*>();
+    ASSERT_TRUE(icon && icon->has_image());
+    ASSERT_TRUE(game.try_buy("scrap_yard"));
+    const double duration = game.cycle_duration("scrap_yard");
+    auto flash = [&] {
+        ASSERT_TRUE(game.try_start("scrap_yard"));
+        while (game.state().runtimes.find("scrap_yard")->running) rig.frame(duration / 8);
+        QTest::qWait(static_cast<int>(CardModel::FLASH_SECONDS * 1000) + 150);
+        ASSERT_FALSE(card->model()->flashing());
+    };
+    flash();
+    EXPECT_GT(icon->tint_passes(), 0);
+    // Which steps a flash shows depends on when its frames fall; over three flashes each step is still drawn
+    // once at most, where tinting every frame afresh would draw some forty.
+    flash();
+    flash();
+    EXPECT_LE(icon->tint_passes(), 13) << "one pass for each step of the fade at most";
 }
 
 // The fill moves by the device pixel, far finer than the style's 9-pixel chunks: each ratio that adds a pixel shows.

@@ -204,7 +204,7 @@ TEST_F(ScreenFixture, PrestigeAsksOnlyWhenAResetWouldPay) {
     EXPECT_FALSE(screen.modal()->showing()) << "nothing to claim yet";
 
     edit_as_record(game, [&](SaveRecord& r) { r.lifetime_run = BigNum(3.0, 12); });
-    const PrestigeQuote preview = game.quote_prestige();
+    const PrestigePreview preview = game.prestige_preview();
     ASSERT_TRUE(preview.can());
     screen._ask_prestige();
     ASSERT_TRUE(screen.modal()->showing());

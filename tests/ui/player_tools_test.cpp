@@ -1,6 +1,7 @@
 // The player's tools on the screen: notation buttons, export and import by clipboard and file, the statistics.
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 
@@ -118,6 +119,11 @@ TEST_F(ToolsScreen, StatisticsOpenFromTheSettingsAndGoBack) {
     EXPECT_NEAR(bars[0], 0.5, 1e-12);
     EXPECT_NEAR(bars[1], 1.0, 1e-12);
     EXPECT_EQ(screen.stats_page()->chart()->accessibleName(), "Fusion Cores per reset, oldest first: 2, 4.");
+    // Labelled on the screen too: what the bars count and the tallest bar's amount, in lines that fit the chart.
+    const CoresChart* chart = screen.stats_page()->chart();
+    EXPECT_EQ(chart->title(), "Fusion Cores per reset");
+    EXPECT_EQ(chart->top(), "4 Cores");
+    EXPECT_GE(chart->height(), 3 * QFontMetrics(chart->text_font()).height() + 220);
 
     // Play time ticks while the page shows.
     rig.frame(0.5);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/screen_rig.h"
@@ -9,6 +10,12 @@
 #include "ui/tinting.h"
 
 namespace dd::testing {
+
+// The one touch screen the tests put fingers on.
+inline QPointingDevice* touch_device() {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
 
 // The whole screen on the fixture content, built and past its splash, at scale 1.
 struct ScreenFixture : ::testing::Test {

@@ -11,10 +11,7 @@
 namespace dd {
 namespace {
 
-QPointingDevice* touch_device() {
-    static QPointingDevice* device = QTest::createTouchDevice();
-    return device;
-}
+using testing::touch_device;
 
 // The screen shown at scale 1 with fingers on it; positions are in the screen's own coordinates.
 struct TouchScroll : testing::ScreenFixture {
@@ -66,6 +63,19 @@ TEST_F(TouchScroll, AShortTapPressesTheButtonAndLeavesThePage) {
     EXPECT_TRUE(scrap_yard_bought());
     EXPECT_EQ(offset(), 0);
     EXPECT_FALSE(screen.touch_scroller()->dragging());
+}
+
+// Touch has no hover: the button just tapped wears its plain look again once the finger lifts.
+TEST_F(TouchScroll, ATappedButtonKeepsNoHoverLook) {
+    QPushButton* tab = find("tab_0");  // the open page's tab: a tap changes nothing else of its look
+    const QPoint point = at(tab);
+    const QColor plain = tab->grab().toImage().pixelColor(tab->width() / 2, 3);
+    down(point);
+    up(point);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tab->underMouse());
+    const QColor now = tab->grab().toImage().pixelColor(tab->width() / 2, 3);
+    EXPECT_EQ(now, plain) << "the border would light as under a mouse";
 }
 
 TEST_F(TouchScroll, ADragFromAButtonScrollsOneToOneAndPressesNothing) {

@@ -1,3 +1,4 @@
+// The balance bot's moves at each look: a reset when it pays, taps on stopped ventures, and the best purchases.
 #include "tools/balance/balance_bot.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// BalanceBot: the simulated player of a balance run, calling only the game's own actions.
 #pragma once
 // The player that the balance simulator puts in front of the game: it only calls the game's own actions.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// "balance": reads its options, plays the run, then prints the timeline and writes the CSV files and plots.
 #include "tools/balance/balance_command.h"
 
 #include <charconv>

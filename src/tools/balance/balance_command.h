@@ -1,3 +1,4 @@
+// The "balance" subcommand of dustmarch-sim.
 #pragma once
 #include "tools/subcommand.h"
 

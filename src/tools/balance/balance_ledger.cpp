@@ -1,3 +1,4 @@
+// Keeping the balance ledger as the run goes: each run's firsts and its reset, and the close of each game day.
 #include "tools/balance/balance_ledger.h"
 
 #include <algorithm>

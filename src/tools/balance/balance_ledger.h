@@ -1,3 +1,4 @@
+// The long view of a balance run: a record of each run from reset to reset and of each game day's end.
 #pragma once
 // The long view of a balance run: each run from reset to reset, and each game day's end, as a designer tuning the
 // weeks after the first run reads them.

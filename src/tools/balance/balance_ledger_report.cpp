@@ -1,3 +1,4 @@
+// Printing and writing the runs and days of a balance run, and each run's climb against the previous one.
 #include "tools/balance/balance_ledger_report.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// The balance ledger's runs and days as terminal tables and CSV files.
 #pragma once
 // The runs and days of a balance run as a designer reads them: tables on the terminal, CSV files for a spreadsheet.
 #include <filesystem>

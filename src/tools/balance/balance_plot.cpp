@@ -1,3 +1,4 @@
+// The money and run-length charts of a balance run, drawn with gnuplot when it is there and as plain SVG when not.
 #include "tools/balance/balance_plot.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// The balance run's SVG pictures: money against hours with the resets marked, and the length of each run.
 #pragma once
 // The pictures of a balance run as SVG files: the money against hours with the resets marked, and the length of
 // each run.

@@ -1,3 +1,4 @@
+// Drawing and clearing the balance run's progress bar.
 #include "tools/balance/balance_progress.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// ProgressBar: a balance run's progress on the error stream once it has taken over a second.
 #pragma once
 // A progress bar on the error stream, shown only once a run has taken longer than a second.
 #include <chrono>

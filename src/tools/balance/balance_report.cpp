@@ -1,3 +1,4 @@
+// Printing and writing the balance timeline, amounts as plain numbers, one-line texts and log10.
 #include "tools/balance/balance_report.h"
 
 #include <algorithm>

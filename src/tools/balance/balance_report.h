@@ -1,3 +1,4 @@
+// The balance timeline as a terminal table and a CSV file, with the amount and time texts they use.
 #pragma once
 // The run's timeline as a designer reads it: a table on the terminal and a CSV file for a spreadsheet.
 #include <filesystem>

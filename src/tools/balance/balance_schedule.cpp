@@ -1,3 +1,4 @@
+// The times of the idle player's looks, each a little early or late as drawn from the seed.
 #include "tools/balance/balance_schedule.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// LookSchedule: when the idle player of a balance run looks at the game, by day and by hour.
 #pragma once
 // When the idle player looks at the game: the first ten minutes played through, a look every quarter hour for the
 // rest of the first hour, then one every check-in interval while awake, sixteen hours a day.

@@ -1,3 +1,4 @@
+// Playing a balance run: the bot's looks, time jumped from one cycle end to the next, and the records kept.
 #include "tools/balance/balance_simulation.h"
 
 #include <algorithm>

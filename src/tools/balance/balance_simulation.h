@@ -1,3 +1,4 @@
+// A whole balance run, its strategy and stepping, and what it brings back.
 #pragma once
 // A whole balance run: a bot plays the real game on the fake clock, and time jumps from one cycle end to the next.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Writing a chart as SVG: scaled axes and ticks, the grid, each series, the marks and the legend.
 #include "tools/balance/balance_svg_writer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A small SVG chart of curves or bars with axes, grid, legend and marks, for machines without gnuplot.
 #pragma once
 // A small SVG chart, for machines without gnuplot: curves or bars, axes, grid, a legend and vertical marks.
 #include <string>

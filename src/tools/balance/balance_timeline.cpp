@@ -1,3 +1,4 @@
+// Recording the balance timeline's events and samples as the game time passes.
 #include "tools/balance/balance_timeline.h"
 
 #include <fmt/format.h>
@@ -38,7 +39,7 @@ void TimelineRecorder::observe(double seconds) {
             }
         }
     }
-    if (game_.quote_prestige().can() && first("core")) note(seconds, "first Fusion Core claimable");
+    if (game_.prestige_preview().can() && first("core")) note(seconds, "first Fusion Core claimable");
 }
 
 void TimelineRecorder::sample(double seconds) {

@@ -1,3 +1,4 @@
+// Timeline: the moments a balance run saw and its money sampled on an even grid of time.
 #pragma once
 // What a balance run saw: the moments a designer plans for, and the money on an even grid of time.
 #include <cstdint>

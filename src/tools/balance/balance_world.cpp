@@ -1,3 +1,4 @@
+// Building the balance world's services and booting a new game in normal mode.
 #include "tools/balance/balance_world.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// BalanceWorld: the game's four services for one balance run, saves held in memory and no sound.
 #pragma once
 // The game's four services for one balance run: the real rules, saves through the real store and codec but held in
 // memory, a clock moved by hand and no sound.

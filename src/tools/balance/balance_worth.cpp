@@ -1,3 +1,4 @@
+// Each venture's marginal rates, measured by adding copies for a moment, and the worth and gain of a purchase.
 #include "tools/balance/balance_worth.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// What one more copy of each venture is worth to a planning player, asked of the game's own rules.
 #pragma once
 // What one more copy of each venture is worth to a planning player, asked of the game's own rules.
 #include <vector>

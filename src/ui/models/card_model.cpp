@@ -1,3 +1,4 @@
+// The venture card's texts, ratio, button and flash worked out from the game.
 #include "ui/models/card_model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// CardModel and CardView: everything a venture card shows, decided without a widget.
 #pragma once
 #include <optional>
 #include <string>

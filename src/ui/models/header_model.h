@@ -1,3 +1,4 @@
+// HeaderModel and HeaderView: the header's caps, rate and cores lines and the caps font size.
 #pragma once
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ private:
     int caps_font_ = CAPS_FONT_LARGE;
 };
 
+// An amount's display text on one line that never breaks: its line break becomes a no-break space.
+std::string kept_together(std::string_view amount);
 // Characters (code points) of the longest line of a UTF-8 text.
 std::size_t longest_line_chars(std::string_view text);
 

@@ -1,3 +1,4 @@
+// Writing the import dialog's question from the import quote in the current notation.
 #include "ui/models/import_preview_model.h"
 
 #include <fmt/format.h>

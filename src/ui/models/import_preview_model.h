@@ -1,3 +1,4 @@
+// The import dialog's question: what the carried save holds and what happens to the current game.
 #pragma once
 #include <cstdint>
 #include <string>

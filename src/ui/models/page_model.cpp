@@ -1,3 +1,4 @@
+// Listing a rows page's entries, finding a row by id, and the cores page's summary.
 #include "ui/models/page_model.h"
 
 #include <fmt/format.h>
@@ -59,7 +60,7 @@ std::optional<RowView> row(const GameSim& game, RowPage page, const std::string&
 CoresPageView cores_page(const GameSim& game) {
     const ConfigDatabase& config = game.config();
     const std::string& prestige_name = config.theme.prestige_name;
-    const PrestigeQuote preview = game.quote_prestige();
+    const PrestigePreview preview = game.prestige_preview();
 
     CoresPageView view;
     // "Bottle Caps" is a fixed word here, whatever the theme calls the currency. The advice stands last before the

@@ -1,3 +1,4 @@
+// The rows pages' entries in catalogue order, their rows, and what the cores page shows above them.
 #pragma once
 #include <optional>
 #include <string>

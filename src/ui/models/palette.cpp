@@ -1,3 +1,4 @@
+// The fourteen palette entries, reading hex colours, and a palette from the theme's colours or the fallback.
 #include "ui/models/palette.h"
 
 namespace dd {

@@ -1,3 +1,4 @@
+// Rgba and Palette: the screen's fourteen named colours, and reading hex colour texts.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The upgrade and manager rows' titles, bodies, actions and tints from the game.
 #include "ui/models/row_model.h"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// RowView: everything a row of the upgrades, managers or cores page shows, decided without a widget.
 #pragma once
 #include <string>
 

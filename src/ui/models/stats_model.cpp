@@ -1,3 +1,4 @@
+// The play times, totals and reset history of the statistics page, and the dates written in them.
 #include "ui/models/stats_model.h"
 
 #include <algorithm>
@@ -72,9 +73,10 @@ StatsView stats_page(const GameSim& game, std::int64_t utc_offset_seconds) {
         view.chart.push_back(std::clamp(share, 0.0, 1.0));
         amounts += (amounts.empty() ? "" : ", ") + one_line(game.display_text(entry.gained));
     }
-    view.chart_name = history.empty() ? std::string(NO_HISTORY)
-                                      : fmt::format("{} per reset, oldest first: {}.",
-                                                    game.config().theme.prestige_name, amounts);
+    view.chart_title = fmt::format("{} per reset", game.config().theme.prestige_name);
+    view.chart_top = one_line(game.format_cores(largest));
+    view.chart_name =
+        history.empty() ? std::string(NO_HISTORY) : fmt::format("{}, oldest first: {}.", view.chart_title, amounts);
     return view;
 }
 

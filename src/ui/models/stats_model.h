@@ -1,3 +1,4 @@
+// StatsView: the statistics page's lines and reset history, and the texts made of them.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,8 @@ struct StatsView {
     std::vector<HistoryRow> history;  // newest first
     std::vector<double> chart;        // cores per reset, oldest first, each as a share of the largest (0 to 1)
     std::string chart_name;           // the chart read aloud: "Fusion Cores per reset, oldest first: 3, 5, 12."
+    std::string chart_title;          // what the bars count: "Fusion Cores per reset"
+    std::string chart_top;            // the tallest bar's amount, on one line: "12 Fusion Cores"
     bool operator==(const StatsView&) const = default;
 };
 
@@ -40,6 +43,9 @@ inline constexpr const char* HISTORY_HEADING = "RESET HISTORY";
 inline constexpr const char* NO_HISTORY = "No resets yet.";
 inline constexpr const char* WHEN_COLUMN = "When";
 inline constexpr const char* EARNED_COLUMN = "Run earned";
+// The ends of the chart's axis of resets.
+inline constexpr const char* CHART_OLDEST = "Oldest";
+inline constexpr const char* CHART_NEWEST = "Newest";
 
 // `utc_offset_seconds` places the history's times in the player's time zone (0 shows them in UTC).
 StatsView stats_page(const GameSim& game, std::int64_t utc_offset_seconds);

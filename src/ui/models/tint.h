@@ -1,3 +1,4 @@
+// Tint: a factor on red, green and blue that marks a state, mixed and applied to channels.
 #pragma once
 #include <algorithm>
 #include <cmath>

@@ -30,6 +30,12 @@ TEST(HeaderModel, ShowsTheThreeLinesOfAPlayableGame) {
     EXPECT_EQ(view.caps, "4 Caps");
     EXPECT_EQ(view.rate, "0/s potential");
     EXPECT_EQ(view.cores, "Fusion Cores: 5  \u00B7  bonus x1.1");
+
+    // Named amounts keep to one line each, so the header breaks its lines only between their parts.
+    edit_as_record(fixture.game(), [&](SaveRecord& r) { r.cores = BigNum(1.0, 6); });
+    const std::string cores = HeaderModel().refresh(fixture.game()).cores;
+    EXPECT_TRUE(cores.starts_with("Fusion Cores: 1.000\u00A0Million  \u00B7  bonus x")) << cores;
+    EXPECT_EQ(cores.find('\n'), std::string::npos) << cores;
 }
 
 TEST(HeaderModel, UnplayableContentShowsTheDataErrorAndKeepsTheFontSize) {

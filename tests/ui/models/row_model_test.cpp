@@ -186,7 +186,7 @@ TEST_F(RowModelTest, TheCoresPageNeedsTheLeastGainBeforeItOffersAReset) {
                   "upgrades have to be bought again.\n\n" + reset_advice(game).sentence);
 
     edit_as_record(game, [&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(4e12); });
-    const PrestigeQuote preview = game.quote_prestige();
+    const PrestigePreview preview = game.prestige_preview();
     ASSERT_TRUE(preview.can());
     view = page_model::cores_page(game);
     EXPECT_EQ(view.button_text, "Reset for " + game.format_cores(preview.gain));
