@@ -1,3 +1,4 @@
+// Writing JSON text directly: structure, numbers, flags and texts in the library's exact forms.
 #include "core/json_text_writer.h"
 
 #include <algorithm>

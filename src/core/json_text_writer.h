@@ -1,3 +1,4 @@
+// JsonTextWriter: compact JSON text appended piece by piece, byte for byte as the library dumps it.
 #pragma once
 #include <cstdint>
 #include <string>

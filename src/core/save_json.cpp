@@ -1,4 +1,4 @@
-// Reading amounts, counts, numbers and flags from a save, and writing its entries, settings and stats.
+// Reading amounts, counts, numbers and flags from a save, and the saved forms of amounts and counts.
 #include "core/save_json.h"
 
 #include <algorithm>

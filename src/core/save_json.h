@@ -1,4 +1,4 @@
-// Readers of single values of a save file that never fail, and writers of its pieces.
+// Readers of single values of a save file that never fail, and the saved forms of amounts and counts.
 #pragma once
 #include <cstdint>
 #include <optional>

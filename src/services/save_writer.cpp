@@ -1,3 +1,4 @@
+// The writer thread: takes the newest pending text, writes it through the store, tells who waits.
 #include "services/save_writer.h"
 
 #include <utility>

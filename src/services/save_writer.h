@@ -1,3 +1,4 @@
+// SaveWriter: the thread that writes save texts through the store, newest pending text first in line.
 #pragma once
 #include <condition_variable>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#pragma once
 // The save's text as it was written before the codec wrote it directly: a JSON tree of the record, dumped by the
 // library. The direct writer must give the same bytes for every record.
+#pragma once
 #include <string>
 #include <variant>
 
