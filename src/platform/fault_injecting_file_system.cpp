@@ -1,5 +1,7 @@
 #include "platform/fault_injecting_file_system.h"
 
+#include <thread>
+
 namespace dd {
 
 namespace fs = std::filesystem;
@@ -50,6 +52,7 @@ std::optional<std::string> FaultInjectingFileSystem::read(const fs::path& path, 
 }
 
 bool FaultInjectingFileSystem::write_synced(const fs::path& path, const std::string& content) {
+    std::this_thread::sleep_for(sync_time_);
     std::optional<FileFault> fault = _next();
     if (!fault && full_) fault = FileFault::no_space;
     if (!fault) return disk_.write_synced(path, content);
@@ -73,6 +76,7 @@ bool FaultInjectingFileSystem::write_synced(const fs::path& path, const std::str
 }
 
 bool FaultInjectingFileSystem::rename(const fs::path& from, const fs::path& to) {
+    std::this_thread::sleep_for(sync_time_);
     return !_next() && disk_.rename(from, to);
 }
 
