@@ -21,27 +21,10 @@ bool is_plain(std::string_view value) {
 
 }  // namespace
 
-void JsonTextWriter::begin_object() {
-    _separate();
-    out_ += '{';
-    after_item_ = false;
-}
-
-void JsonTextWriter::end_object() {
-    out_ += '}';
-    after_item_ = true;
-}
-
-void JsonTextWriter::begin_array() {
-    _separate();
-    out_ += '[';
-    after_item_ = false;
-}
-
-void JsonTextWriter::end_array() {
-    out_ += ']';
-    after_item_ = true;
-}
+void JsonTextWriter::begin_object() { _open('{'); }
+void JsonTextWriter::end_object() { _close('}'); }
+void JsonTextWriter::begin_array() { _open('['); }
+void JsonTextWriter::end_array() { _close(']'); }
 
 void JsonTextWriter::key(std::string_view name) {
     _separate();
@@ -86,6 +69,37 @@ void JsonTextWriter::text(std::string_view value) {
 void JsonTextWriter::json(const Json& value) {
     _separate();
     out_ += value.dump(-1, ' ', false, DUMP_ERRORS);
+    after_item_ = true;
+}
+
+void JsonTextWriter::integer_member(std::string_view name, std::int64_t value) {
+    key(name);
+    integer(value);
+}
+
+void JsonTextWriter::number_member(std::string_view name, double value) {
+    key(name);
+    number(value);
+}
+
+void JsonTextWriter::flag_member(std::string_view name, bool value) {
+    key(name);
+    flag(value);
+}
+
+void JsonTextWriter::text_member(std::string_view name, std::string_view value) {
+    key(name);
+    text(value);
+}
+
+void JsonTextWriter::_open(char bracket) {
+    _separate();
+    out_ += bracket;
+    after_item_ = false;
+}
+
+void JsonTextWriter::_close(char bracket) {
+    out_ += bracket;
     after_item_ = true;
 }
 

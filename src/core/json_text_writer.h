@@ -24,8 +24,15 @@ public:
     void flag(bool value);
     void text(std::string_view value);
     void json(const Json& value);
+    // A member with its value, in one call.
+    void integer_member(std::string_view name, std::int64_t value);
+    void number_member(std::string_view name, double value);
+    void flag_member(std::string_view name, bool value);
+    void text_member(std::string_view name, std::string_view value);
 
 private:
+    void _open(char bracket);
+    void _close(char bracket);
     void _separate();
     void _quoted(std::string_view value);
 

@@ -13,10 +13,8 @@ namespace {
 
 void write_amount(JsonTextWriter& out, const BigNum& value) {
     out.begin_object();
-    out.key("m");
-    out.number(value.m());
-    out.key("e");
-    out.integer(value.e());
+    out.number_member("m", value.m());
+    out.integer_member("e", value.e());
     out.end_object();
 }
 
@@ -31,19 +29,15 @@ void write_business(JsonTextWriter& out, const SaveBusiness& entry) {
     write_count(out, entry.owned);
     out.key("bought");
     write_count(out, entry.bought);
-    out.key("progress");
-    out.number(entry.progress);
-    out.key("running");
-    out.flag(entry.running);
-    out.key("has_manager");
-    out.flag(entry.has_manager);
+    out.number_member("progress", entry.progress);
+    out.flag_member("running", entry.running);
+    out.flag_member("has_manager", entry.has_manager);
     out.end_object();
 }
 
 void write_history_entry(JsonTextWriter& out, const SaveHistoryEntry& entry) {
     out.begin_object();
-    out.key("unix");
-    out.integer(entry.unix);
+    out.integer_member("unix", entry.unix);
     out.key("gained");
     write_amount(out, entry.gained);
     out.key("lifetime");
@@ -86,25 +80,18 @@ void write_business_extras(JsonTextWriter& out, const OrderedMap<SaveBusinessExt
 
 void write_settings(JsonTextWriter& out, const Ledger& ledger) {
     out.begin_object();
-    out.key("sfx");
-    out.number(ledger.sfx_volume);
-    out.key("music");
-    out.number(ledger.music_volume);
-    out.key("buy_preset");
-    out.integer(ledger.buy_preset);
-    out.key("hints_dismissed");
-    out.flag(ledger.hints_dismissed);
-    out.key("notation");
-    out.text(notation_key(ledger.notation));
+    out.number_member("sfx", ledger.sfx_volume);
+    out.number_member("music", ledger.music_volume);
+    out.integer_member("buy_preset", ledger.buy_preset);
+    out.flag_member("hints_dismissed", ledger.hints_dismissed);
+    out.text_member("notation", notation_key(ledger.notation));
     out.end_object();
 }
 
 void write_stats(JsonTextWriter& out, const SaveStats& stats) {
     out.begin_object();
-    out.key("played_seconds");
-    out.number(stats.played_seconds);
-    out.key("run_seconds");
-    out.number(stats.run_seconds);
+    out.number_member("played_seconds", stats.played_seconds);
+    out.number_member("run_seconds", stats.run_seconds);
     out.end_object();
 }
 
