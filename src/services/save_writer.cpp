@@ -1,11 +1,22 @@
 // The writer thread: takes the newest pending text, writes it through the store, tells who waits.
 #include "services/save_writer.h"
 
+#include <signal.h>
+
 #include <utility>
 
 namespace dd {
 
-SaveWriter::SaveWriter(SaveSystem& store) : store_(store), thread_([this] { _run(); }) {}
+// The thread starts with every signal blocked: signals stay with the screen's thread, whose handlers expect them,
+// and none cuts a write short.
+SaveWriter::SaveWriter(SaveSystem& store) : store_(store) {
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &before);
+    thread_ = std::thread([this] { _run(); });
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
 
 SaveWriter::~SaveWriter() {
     {

@@ -44,7 +44,7 @@ private:
     std::uint64_t written_ = 0;      // the number of the newest text written
     std::vector<bool> outcomes_;
     bool stopping_ = false;
-    std::thread thread_;  // last: it starts once everything it reads exists
+    std::thread thread_;
 };
 
 }  // namespace dd
