@@ -85,6 +85,7 @@ void write_settings(JsonTextWriter& out, const Ledger& ledger) {
     out.integer_member("buy_preset", ledger.buy_preset);
     out.flag_member("hints_dismissed", ledger.hints_dismissed);
     out.text_member("notation", notation_key(ledger.notation));
+    out.integer_member("achievements_seen", ledger.achievements_seen);
     out.end_object();
 }
 
@@ -92,6 +93,13 @@ void write_stats(JsonTextWriter& out, const SaveStats& stats) {
     out.begin_object();
     out.number_member("played_seconds", stats.played_seconds);
     out.number_member("run_seconds", stats.run_seconds);
+    out.end_object();
+}
+
+// Each achievement reached, with the Unix second it was reached.
+void write_achievements(JsonTextWriter& out, const OrderedMap<std::int64_t>& reached) {
+    out.begin_object();
+    for (const auto& [id, unix] : reached) out.integer_member(id, unix);
     out.end_object();
 }
 
@@ -136,6 +144,7 @@ constexpr std::array<Member, SaveCodec::KNOWN_KEY_COUNT> MEMBERS = {{
     {"business_extras",
      [](JsonTextWriter& out, const SaveRecord& r) { write_business_extras(out, r.business_extras); }},
     {"stats", [](JsonTextWriter& out, const SaveRecord& r) { write_stats(out, r.play_time); }},
+    {"achievements", [](JsonTextWriter& out, const SaveRecord& r) { write_achievements(out, r.achievements); }},
 }};
 
 // Room for a late-game save at once, so the text grows once or not at all.

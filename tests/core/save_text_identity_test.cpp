@@ -64,6 +64,8 @@ public:
         r.hints_dismissed = pick(2) == 1;
         r.notation = NOTATIONS[static_cast<std::size_t>(pick(static_cast<int>(NOTATIONS.size())))];
         r.play_time = {real(), real()};
+        for (int i = pick(4); i > 0; --i) r.achievements.insert(text(), whole());
+        r.achievements_seen = whole();
         r.unknown_fields = pick(5) == 0 ? json(3) : Json::object();
         if (r.unknown_fields.is_object() && pick(2) == 0) r.unknown_fields[text()] = json(3);
         return r;

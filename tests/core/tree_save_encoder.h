@@ -44,7 +44,8 @@ inline std::string tree_encode(const SaveRecord& data) {
                            {"music", data.music_volume},
                            {"buy_preset", data.buy_preset},
                            {"hints_dismissed", data.hints_dismissed},
-                           {"notation", notation_key(data.notation)}};
+                           {"notation", notation_key(data.notation)},
+                           {"achievements_seen", data.achievements_seen}};
     out["unknown"] = data.unknown_fields.is_object() ? data.unknown_fields : Json::object();
     out["business_extras"] = Json::object();
     for (const auto& [id, extra] : data.business_extras) {
@@ -52,6 +53,8 @@ inline std::string tree_encode(const SaveRecord& data) {
         out["business_extras"][id] = entry ? tree_business(*entry) : std::get<Json>(extra);
     }
     out["stats"] = Json{{"played_seconds", data.play_time.played_seconds}, {"run_seconds", data.play_time.run_seconds}};
+    out["achievements"] = Json::object();
+    for (const auto& [id, unix] : data.achievements) out["achievements"][id] = unix;
     return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
