@@ -1,5 +1,7 @@
 // The save's text, written member by member straight into one string: a save costs what its text costs.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <variant>
 
@@ -29,7 +31,10 @@ void write_business(JsonTextWriter& out, const SaveBusiness& entry) {
     write_count(out, entry.owned);
     out.key("bought");
     write_count(out, entry.bought);
-    out.number_member("progress", entry.progress);
+    // Within what the reader accepts, so that a venture's entry is never lost to its own cycle.
+    const double progress =
+        std::isfinite(entry.progress) ? std::clamp(entry.progress, 0.0, save_json::MAX_PROGRESS) : 0.0;
+    out.number_member("progress", progress);
     out.flag_member("running", entry.running);
     out.flag_member("has_manager", entry.has_manager);
     out.end_object();

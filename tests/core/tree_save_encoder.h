@@ -1,6 +1,8 @@
 // The save's text as it was written before the codec wrote it directly: a JSON tree of the record, dumped by the
 // library. The direct writer must give the same bytes for every record.
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <variant>
 
@@ -11,9 +13,11 @@
 namespace dd::testing {
 
 inline Json tree_business(const SaveBusiness& entry) {
+    const double progress =
+        std::isfinite(entry.progress) ? std::clamp(entry.progress, 0.0, save_json::MAX_PROGRESS) : 0.0;
     return Json{{"owned", save_json::count_json(entry.owned)},
                 {"bought", save_json::count_json(entry.bought)},
-                {"progress", entry.progress},
+                {"progress", progress},
                 {"running", entry.running},
                 {"has_manager", entry.has_manager}};
 }
