@@ -151,6 +151,7 @@ void BM_PurchasesOnASlowDisk(benchmark::State& state) {
     rig.show_past_splash();
     const std::string first = game.config().businesses.front().id;
 
+    game.settle_saves();
     std::size_t operations = slow.operations();
     const auto written = std::chrono::steady_clock::now();
     game.save_now();
