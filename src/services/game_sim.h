@@ -189,6 +189,8 @@ private:
     // the wall clock up to that stamp or now, whichever is later.
     OfflineReport _credit_since_saved();
     void _credit_absence(std::int64_t seconds);
+    // What a save is stamped with: now, or the time already covered while the clock stands behind it.
+    std::int64_t _covered_stamp() const;
     std::int64_t _uncovered_seconds() const;
 
     // ---- production ----

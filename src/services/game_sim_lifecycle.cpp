@@ -151,4 +151,11 @@ void GameSim::on_lifecycle(LifecycleEvent event) {
     _credit_absence(_uncovered_seconds());
 }
 
+// A clock set back while the game runs covers nothing new, so the save keeps the time already covered: a boot
+// after the clock is corrected then credits only what lies beyond it.
+std::int64_t GameSim::_covered_stamp() const {
+    constexpr double LATEST = 9.2e18;  // below the largest 64-bit second, whatever a damaged save claimed
+    return std::max(clock_.unix_seconds(), static_cast<std::int64_t>(std::min(std::floor(covered_until_), LATEST)));
+}
+
 }  // namespace dd

@@ -128,7 +128,7 @@ void GameSim::_restore_manager(const std::string& manager_id) {
 
 std::optional<std::uint64_t> GameSim::_hand_over_save() {
     if (!state_.ready_for_play || !config_.playable) return std::nullopt;
-    state_.last_active = clock_.unix_seconds();
+    state_.last_active = _covered_stamp();
     return writer_.hand_over(SaveCodec::encode(to_save_data()));
 }
 

@@ -44,7 +44,7 @@ ImportQuote refused(ImportRefusal refusal, std::string codec_error = "") {
 std::string GameSim::export_text() const {
     if (!state_.ready_for_play) return "";
     SaveRecord data = to_save_data();
-    data.last_active = clock_.unix_seconds();
+    data.last_active = _covered_stamp();
     return wrap_save(SaveCodec::encode(data));
 }
 
