@@ -308,10 +308,14 @@ TEST(FormulasTest, DurationTextSpanEndsWhereTheTextChanges) {
         ASSERT_LT(seconds, span.until);
         const double near = 1e-9 * std::max(1.0, seconds);
         // A boundary exactly on the value itself is the one case with no "just inside" below it.
-        if (span.from < seconds) ASSERT_EQ(Formulas::format_duration(span.from + near), text) << seconds;
+        if (span.from < seconds) {
+            ASSERT_EQ(Formulas::format_duration(span.from + near), text) << seconds;
+        }
         ASSERT_EQ(Formulas::format_duration(span.until - near), text) << seconds;
         ASSERT_NE(Formulas::format_duration(span.until + near), text) << seconds;
-        if (span.from > 0.0) ASSERT_NE(Formulas::format_duration(span.from - near), text) << seconds;
+        if (span.from > 0.0) {
+            ASSERT_NE(Formulas::format_duration(span.from - near), text) << seconds;
+        }
     }
     EXPECT_EQ(Formulas::duration_text_span(-5).until, 0.0);
     const Formulas::DurationSpan nowhere = Formulas::duration_text_span(INF);

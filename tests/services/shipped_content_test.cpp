@@ -198,7 +198,9 @@ TEST_F(ShippedContent, AchievementsLadderOverTheWholeGameWithSmallRewards) {
         EXPECT_FALSE(achievement.description.empty());
         const bool same_ladder = previous != nullptr && previous->condition.measure == achievement.condition.measure &&
                                  previous->condition.venture_id == achievement.condition.venture_id;
-        if (same_ladder) EXPECT_TRUE(achievement.condition.amount.gt(previous->condition.amount));
+        if (same_ladder) {
+            EXPECT_TRUE(achievement.condition.amount.gt(previous->condition.amount));
+        }
         if (achievement.reward.kind != AchievementReward::Kind::none) {
             EXPECT_GE(achievement.reward.multiplier, 1.01);
             EXPECT_LE(achievement.reward.multiplier, 1.05);
