@@ -44,15 +44,15 @@ TEST_F(ResetAdviceTest, TheNextRunIsWeighedWithTheCoreUpgradesBoughtAgainAtOnce)
     const std::vector<std::string> every_core_upgrade_name{"Seed Fund", "Prospecting Charter", "Core Lattice",
                                                            "Salvage Rights", "Overclock"};
     const std::vector<AdviceCase> cases{
-        // 14 cores buy the Seed Fund, the Charter and the Lattice in the page's order and keep three:
-        // (1 + 3 x 0.14) x 2 against nothing.
-        {"a first reset", 0, {}, 60e12, true, 1.42 * 2.0, {"Seed Fund", "Prospecting Charter", "Core Lattice"}},
-        // 5 cores buy the Seed Fund only and keep 2 at 7% each.
-        {"a first reset too soon", 0, {}, 12e12, false, 1.14, {"Seed Fund"}},
-        // 40 held with every core upgrade give 6.6 x 6; 19 more, less the 41 the upgrades cost again, leave 18.
-        {"a reset that would lose", 40, every_core_upgrade, 1e14, false, (1 + 18 * 0.14) / (1 + 40 * 0.14),
+        // 14 cores buy the Seed Fund, the Charter and the Lattice in the page's order and keep one:
+        // (1 + 0.14) x 2 against nothing.
+        {"a first reset", 0, {}, 60e12, true, 1.14 * 2.0, {"Seed Fund", "Prospecting Charter", "Core Lattice"}},
+        // 7 cores buy the Seed Fund only and keep 4 at 7% each.
+        {"a first reset too soon", 0, {}, 20e12, false, 1.28, {"Seed Fund"}},
+        // 40 held with every core upgrade give 6.6 x 6; 19 more, less the 43 the upgrades cost again, leave 16.
+        {"a reset that would lose", 40, every_core_upgrade, 1e14, false, (1 + 16 * 0.14) / (1 + 40 * 0.14),
          every_core_upgrade_name},
-        {"a reset that pays", 40, every_core_upgrade, 1e16, true, (1 + 397 * 0.14) / (1 + 40 * 0.14),
+        {"a reset that pays", 40, every_core_upgrade, 1e16, true, (1 + 395 * 0.14) / (1 + 40 * 0.14),
          every_core_upgrade_name},
     };
     for (const AdviceCase& test : cases) {
@@ -77,12 +77,12 @@ TEST_F(ResetAdviceTest, TheSentenceSaysWhetherAResetPaysAndWhy) {
 
     set_up([&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(60e12); });
     EXPECT_EQ(reset_advice(world->game).sentence,
-              "A reset pays: the next run would climb 2.8 times as fast as this one, with Seed Fund, Prospecting "
+              "A reset pays: the next run would climb 2.3 times as fast as this one, with Seed Fund, Prospecting "
               "Charter and Core Lattice bought again at once.");
 
-    set_up([&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(12e12); });
+    set_up([&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(20e12); });
     EXPECT_EQ(reset_advice(world->game).sentence,
-              "A reset does not pay yet: the next run would climb 1.1 times as fast as this one, with Seed Fund "
+              "A reset does not pay yet: the next run would climb 1.3 times as fast as this one, with Seed Fund "
               "bought again at once, and it pays from 2 times.");
 }
 

@@ -62,17 +62,18 @@ double lifetime_for(double cores, const EconomySettings& economy) {
            std::pow(cores / economy.prestige_coefficient, 1.0 / economy.prestige_exponent);
 }
 
-// The bot resets on the sentence the cores page shows, and not while told to wait for the morning. Five cores
-// buy the Seed Fund and keep two; seven buy the Seed Fund and the Prospecting Charter and double revenue.
+// The bot resets on the sentence the cores page shows, and not while told to wait for the morning. Seven cores
+// buy the Seed Fund and keep four; fourteen buy the Seed Fund, the Prospecting Charter and the Core Lattice and
+// double revenue.
 TEST(BalanceBot, ResetsWhenTheCoresPageSaysAResetPays) {
-    for (const double cores : {5.0, 7.0}) {
+    for (const double cores : {7.0, 14.0}) {
         SCOPED_TRACE(cores);
         BalanceWorld world(shipped());
         const double lifetime = lifetime_for(cores, world.config.economy);
         edit_as_record(world.game, [&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(lifetime); });
         ASSERT_TRUE(world.game.prestige_preview().gain.eq_approx(BigNum::from_float(cores)));
         const bool pays = reset_advice(world.game).pays;
-        EXPECT_EQ(pays, cores > 6.0);
+        EXPECT_EQ(pays, cores > 10.0);
         BalanceBot bot(world.game, {});
         bot.play(false);
         EXPECT_EQ(world.game.state().prestige_count, 0) << "no reset before the night";
