@@ -64,7 +64,7 @@ double lifetime_for(double cores, const EconomySettings& economy) {
 
 // The bot resets on the sentence the cores page shows, and not while told to wait for the morning. Seven cores
 // buy the Seed Fund and keep four; fourteen buy the Seed Fund, the Prospecting Charter and the Core Lattice and
-// double revenue.
+// triple revenue.
 TEST(BalanceBot, ResetsWhenTheCoresPageSaysAResetPays) {
     for (const double cores : {7.0, 14.0}) {
         SCOPED_TRACE(cores);
