@@ -272,6 +272,25 @@ void player_tools(Shots& shots) {
     shots.take(other, "26-import-preview");
 }
 
+// The mid game, with the count of new achievements beside the gear, then their page: the next rungs with their
+// bars, and those reached, with their dates.
+void achievement_pages(Shots& shots) {
+    dd::ScreenRig rig(shots.content, shots.fresh_data("achievements"));
+    dd::play_mid_game(rig.game());
+    dd::edit_as_record(rig.game(), [](dd::SaveRecord& record) {
+        record.play_time.played_seconds = 2.5 * 86400;
+        record.lifetime_all = dd::BigNum::from_float(8.8e14);
+    });
+    rig.screen().show();
+    rig.open();
+    rig.pass_splash();
+    rig.screen()._open_achievements();
+    rig.frame(0.05);
+    shots.take(rig, "30-achievements");
+    scroll_to(rig, dd::MainScreen::ACHIEVEMENTS, "REACHED");
+    shots.take(rig, "31-achievements-reached");
+}
+
 void startup_dialog(Shots& shots) {
     const fs::path data = shots.fresh_data("damaged");
     std::FILE* damaged = std::fopen((data / "save.json").string().c_str(), "w");
@@ -368,8 +387,9 @@ int main(int argc, char** argv) {
     file_picker(shots);
     long_cycle_and_focus(shots);
     player_tools(shots);
+    achievement_pages(shots);
     startup_dialog(shots);
     unplayable_content(shots);
     std::printf("%d screenshots\n", shots.written);
-    return shots.written == 29 ? 0 : 1;
+    return shots.written == 31 ? 0 : 1;
 }

@@ -52,8 +52,11 @@ struct Ledger {
     std::int64_t buy_preset = 1;  // 1, 10, 100, or negative for as many as can be paid
     bool hints_dismissed = false;
     Notation notation = Notation::named;  // how every amount the player reads is written
+    std::int64_t achievements_seen = 0;  // achievements held when the player last opened their page
 
     SaveStats play_time;  // seconds played in all and in this run
+    // Achievement id -> Unix second it was reached. Ids the catalogue does not know stay, to be written back.
+    OrderedMap<std::int64_t> achievements;
     Json unknown_fields = Json::object();  // members the game does not interpret, carried through unchanged
 };
 

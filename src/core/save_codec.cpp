@@ -14,7 +14,7 @@ const std::array<std::string_view, SaveCodec::KNOWN_KEY_COUNT> SaveCodec::KNOWN_
     "schema",      "caps",           "lifetime_run", "lifetime_all",   "best_run",   "cores",
     "cores_spent", "cores_earned",   "prestige_count", "prestige_history", "businesses", "upgrades",
     "managers",    "manager_extras", "last_active",  "settings",       "unknown",    "business_extras",
-    "stats"};
+    "stats",       "achievements"};
 
 namespace {
 
@@ -102,6 +102,7 @@ std::string SaveCodec::encode(const SaveRecord& data) {
     out["business_extras"] = Json::object();
     for (const auto& [id, extra] : data.business_extras) out["business_extras"][id] = save_json::business_extra(extra);
     out["stats"] = save_json::stats(data.play_time);
+    out["achievements"] = save_json::achievements(data.achievements);
     // Texts that are not valid UTF-8 are written with replacement characters rather than failing the save.
     return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -178,6 +179,7 @@ SaveDecodeResult SaveCodec::normalize(const Json& raw, const std::vector<std::st
     }
 
     if (const Json* stats = member(raw, "stats")) data.play_time = _stats(*stats, result.repaired);
+    if (const Json* reached = member(raw, "achievements")) data.achievements = _achievements(*reached, result.repaired);
 
     const Json* unknown = member(raw, "unknown");
     data.unknown_fields = unknown && unknown->is_object() ? *unknown : Json::object();
@@ -287,6 +289,8 @@ void SaveCodec::_settings(const Json& raw, Ledger& ledger) {
     // A notation this game does not know (a newer game's, or damage) reads as the named one.
     if (const Json* notation = member(raw, "notation"); notation && notation->is_string())
         ledger.notation = notation_from_key(notation->get_ref<const std::string&>()).value_or(Notation::named);
+    if (const Json* seen = member(raw, "achievements_seen"); seen && seen->is_number() && seen->get<double>() >= 0.0)
+        ledger.achievements_seen = save_json::whole(*seen);
 }
 
 // A time that is not a finite number of seconds from zero up is damage and counts from zero again.
@@ -304,6 +308,21 @@ SaveStats SaveCodec::_stats(const Json& raw, bool& repaired) {
         else repaired = true;
     }
     return stats;
+}
+
+// A stamp that is not a whole second from zero up, or an empty id, is damage; the rest of the list stays.
+OrderedMap<std::int64_t> SaveCodec::_achievements(const Json& raw, bool& repaired) {
+    OrderedMap<std::int64_t> reached;
+    if (!raw.is_object()) {
+        repaired = true;
+        return reached;
+    }
+    for (const auto& [id, stored] : raw.items()) {
+        const std::optional<double> unix = save_json::number(stored);
+        if (id.empty() || !unix || !std::isfinite(*unix) || *unix < 0.0) repaired = true;
+        else reached.insert(id, save_json::whole(stored));
+    }
+    return reached;
 }
 
 SaveDecodeResult SaveCodec::_fail(std::string message) {

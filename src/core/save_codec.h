@@ -34,7 +34,7 @@ struct SaveDecodeResult {
 class SaveCodec {
 public:
     static constexpr std::int64_t SCHEMA_VERSION = 1;
-    static constexpr std::size_t KNOWN_KEY_COUNT = 19;
+    static constexpr std::size_t KNOWN_KEY_COUNT = 20;
     static const std::array<std::string_view, KNOWN_KEY_COUNT> KNOWN_KEYS;
     // A file larger or deeper than this is damage, not a save: it is refused before parsing.
     static constexpr std::size_t MAX_TEXT_BYTES = 16u * 1024u * 1024u;
@@ -53,6 +53,7 @@ private:
     static std::optional<SaveHistoryEntry> _history_entry(const Json& entry);
     static void _settings(const Json& raw, Ledger& ledger);
     static SaveStats _stats(const Json& raw, bool& repaired);
+    static OrderedMap<std::int64_t> _achievements(const Json& raw, bool& repaired);
     static SaveDecodeResult _fail(std::string message);
 };
 

@@ -93,11 +93,18 @@ Json settings(const Ledger& ledger) {
                 {"music", ledger.music_volume},
                 {"buy_preset", ledger.buy_preset},
                 {"hints_dismissed", ledger.hints_dismissed},
-                {"notation", notation_key(ledger.notation)}};
+                {"notation", notation_key(ledger.notation)},
+                {"achievements_seen", ledger.achievements_seen}};
 }
 
 Json stats(const SaveStats& stats) {
     return Json{{"played_seconds", stats.played_seconds}, {"run_seconds", stats.run_seconds}};
+}
+
+Json achievements(const OrderedMap<std::int64_t>& reached) {
+    Json out = Json::object();
+    for (const auto& [id, unix] : reached) out[id] = unix;
+    return out;
 }
 
 }  // namespace dd::save_json

@@ -30,5 +30,6 @@ Json business_extra(const SaveBusinessExtra& extra);
 Json history_entry(const SaveHistoryEntry& entry);
 Json settings(const Ledger& ledger);
 Json stats(const SaveStats& stats);
+Json achievements(const OrderedMap<std::int64_t>& reached);
 
 }  // namespace dd::save_json

@@ -25,6 +25,8 @@ void ConfigDatabase::load_all() {
     manager_by_id.clear();
     manager_for_business.clear();
     discount_for_business.clear();
+    achievements.clear();
+    achievement_by_id.clear();
     milestone_overrides = Json::object();
     theme = _default_theme();
     economy = _default_economy();
@@ -34,9 +36,10 @@ void ConfigDatabase::load_all() {
     _load_milestones();
     milestones = read_milestone_table(milestone_thresholds, milestone_multipliers, milestone_overrides);
     _load_businesses();
-    // Managers and upgrades name ventures, so they come after them.
+    // Managers, upgrades and achievements name ventures, so they come after them.
     _load_managers();
     _load_upgrades();
+    _load_achievements();
 
     playable = !businesses.empty();
     if (!playable) {

@@ -12,6 +12,7 @@
 
 #include "core/json.h"
 #include "core/ordered_map.h"
+#include "services/achievement_records.h"
 #include "services/content_records.h"
 
 namespace dd {
@@ -48,6 +49,8 @@ public:
     OrderedMap<const ManagerRecord*> manager_by_id;
     OrderedMap<const ManagerRecord*> manager_for_business;  // venture id -> its foreman
     OrderedMap<const ManagerRecord*> discount_for_business;  // venture id -> its price clerk
+    std::deque<AchievementRecord> achievements;  // file order
+    OrderedMap<const AchievementRecord*> achievement_by_id;
     ThemeRecord theme;
     // The default ownership milestones and their revenue multipliers, as lists of numbers, and the
     // per-venture override objects ({"thresholds": [...], "revenue_multipliers": [...]}) exactly as
@@ -79,6 +82,12 @@ private:
     std::optional<UpgradeRecord> _parse_tier(const std::string& business_id, const Json& raw);
     std::optional<UpgradeRecord> _parse_explicit(const Json& raw);
     void _add_upgrade(std::optional<UpgradeRecord> upgrade);
+
+    void _load_achievements();
+    std::optional<AchievementRecord> _parse_achievement(const Json& raw);
+    std::optional<AchievementCondition> _parse_condition(const std::string& id, const Json* raw);
+    std::optional<AchievementReward> _parse_reward(const std::string& id, const Json* raw);
+    std::optional<std::size_t> _chain_position(std::string_view business_id) const;
 
     void _warn(std::string message);
 

@@ -15,6 +15,7 @@
 #include "core/save_codec.h"
 #include "core/signal.h"
 #include "platform/clock.h"
+#include "services/achievement_tracker.h"
 #include "services/config_db.h"
 #include "services/content_records.h"
 #include "services/game_records.h"
@@ -131,6 +132,11 @@ public:
     bool commit_prestige();
     void reset_progress();
 
+    // ---- achievements ----
+    // Reached since the player last opened the achievements page.
+    std::int64_t new_achievements() const;
+    void mark_achievements_seen();
+
     // ---- carrying a save to another machine ----
     std::string export_text() const;  // the save as it would be written now, framed for the clipboard
     // Writes the export text to a file, never over a good one with a bad one; its notice says which.
@@ -187,8 +193,15 @@ private:
     void _pay(const Currency& currency, const BigNum& cost);
     void _spend_caps(const BigNum& cost);
     void _spend_cores(const BigNum& cost);
-    // The end of every paid purchase: its sound and notice, then the save and both signals.
-    bool _settle_purchase(const std::string& sound, const std::string& message);
+    // The end of every paid purchase: its sound and notice, the achievements it reached, then the save and
+    // both signals.
+    bool _settle_purchase(const std::string& sound, const std::string& message, AchievementWatch watch);
+
+    // ---- achievements ----
+    // Records, announces and rewards what a change of `watch` reached; true when anything was.
+    bool _reach(AchievementWatch watch, std::optional<std::size_t> venture = std::nullopt);
+    // A loaded state may meet achievements it never saw (new content): they are recorded quietly.
+    void _catch_up_achievements();
 
     // ---- saving and carrying saves ----
     // Tells the player once when saves begin to fail, and again after one has succeeded; passes the result on.
@@ -234,6 +247,7 @@ private:
     // What the rules ask on every query, gathered by _refresh_tables after every change of what they depend on:
     // the bought upgrades, the hired managers and the cores.
     UpgradeEffects effects_;
+    AchievementTracker achievements_;
     std::vector<VenturePrices> prices_;  // per chain position
     BigNum core_factor_ = BigNum::one();
     std::vector<const MilestoneLadder*> ladders_;  // per chain position, looked up once

@@ -65,12 +65,13 @@ bool GameSim::try_hire(const std::string& manager_id) {
             runtime.progress = 0.0;
         }
     }
-    return _settle_purchase("hire", fmt::sprintf("%s hired.", manager.name));
+    return _settle_purchase("hire", fmt::sprintf("%s hired.", manager.name), AchievementWatch::hires);
 }
 
-bool GameSim::_settle_purchase(const std::string& sound, const std::string& message) {
+bool GameSim::_settle_purchase(const std::string& sound, const std::string& message, AchievementWatch watch) {
     _play(sound);
     _notify(message, NoticeKind::good);
+    _reach(watch);
     save_now();
     state_changed.emit();
     caps_changed.emit();
@@ -116,7 +117,7 @@ bool GameSim::try_buy_upgrade(const std::string& upgrade_id) {
     _pay(upgrade.currency, upgrade.cost);
     state_.purchased.insert(upgrade_id);
     _refresh_tables();
-    return _settle_purchase("upgrade", fmt::sprintf("%s purchased.", upgrade.name));
+    return _settle_purchase("upgrade", fmt::sprintf("%s purchased.", upgrade.name), AchievementWatch::purchases);
 }
 
 bool GameSim::requirements_met(const UpgradeRecord& upgrade) const {

@@ -53,6 +53,10 @@ bool GameSim::commit_prestige() {
     }
     _play("prestige", 0.0);
     _notify(fmt::sprintf("Reset complete. %s gained.", format_cores(gain)), NoticeKind::good);
+    // Reached after the reset is safely written, so a rollback never has to take one back.
+    const bool reset_reached = _reach(AchievementWatch::resets);
+    const bool cores_reached = _reach(AchievementWatch::cores);
+    if (reset_reached || cores_reached) save_now();
     state_changed.emit();
     caps_changed.emit();
     return true;

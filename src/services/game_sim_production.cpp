@@ -57,6 +57,7 @@ void GameSim::_add_owned(const std::string& business_id, const std::optional<Big
     BusinessRuntime* runtime = state_.runtimes.find(business_id);
     if (runtime == nullptr) return;
     runtime->owned = runtime->owned.add(*copies);  // a return, not a purchase: bought stays
+    _reach(AchievementWatch::copies, static_cast<std::size_t>(_chain_index(business_id)));
 }
 
 void GameSim::_add_earnings(const std::optional<BigNum>& amount) {
@@ -65,6 +66,7 @@ void GameSim::_add_earnings(const std::optional<BigNum>& amount) {
     state_.lifetime_run = state_.lifetime_run.add(*amount);
     state_.lifetime_all = state_.lifetime_all.add(*amount);
     if (state_.lifetime_run.gt(state_.best_run)) state_.best_run = state_.lifetime_run;
+    _reach(AchievementWatch::earnings);
 }
 
 StartQuote GameSim::quote_start(const std::string& business_id) const {

@@ -105,6 +105,7 @@ bool GameSim::try_buy(const std::string& business_id) {
     } else {
         _play("buy");
     }
+    _reach(AchievementWatch::copies, static_cast<std::size_t>(_chain_index(business_id)));
     save_now();
     state_changed.emit();
     caps_changed.emit();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/formulas.h"
+#include "services/achievement_rewards.h"
 #include "services/game_sim.h"
 
 namespace dd {
@@ -92,6 +93,7 @@ void GameSim::load_record(const SaveRecord& data) {
         }
     }
 
+    _catch_up_achievements();
     _refresh_tables();
     _apply_audio();
     state_.ready_for_play = true;
@@ -99,6 +101,7 @@ void GameSim::load_record(const SaveRecord& data) {
 
 void GameSim::_refresh_tables() {
     effects_ = UpgradeEffects::gather(config_, state_.purchased);
+    join_achievement_rewards(effects_, config_, state_.achievements);
     prices_.clear();
     for (std::size_t index = 0; index < config_.businesses.size(); ++index) prices_.push_back(_prices_at(index));
     core_factor_ = Formulas::core_factor(state_.cores, config_.economy.core_bonus_per_core, effects_.core_potency);

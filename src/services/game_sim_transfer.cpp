@@ -109,6 +109,7 @@ void GameSim::_count_play_time(double seconds) {
     if (!(seconds > 0.0)) return;
     state_.play_time.played_seconds += seconds;
     state_.play_time.run_seconds += seconds;
+    _reach(AchievementWatch::play_time);
 }
 
 }  // namespace dd

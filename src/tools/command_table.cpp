@@ -108,6 +108,7 @@ CommandTable build_table() {
     add_query_commands(table);
     add_screen_commands(table);
     add_player_tool_commands(table);
+    add_achievement_commands(table);
     return table;
 }
 

@@ -67,6 +67,7 @@ void add_action_commands(CommandTable& table);
 void add_query_commands(CommandTable& table);
 void add_screen_commands(CommandTable& table);
 void add_player_tool_commands(CommandTable& table);
+void add_achievement_commands(CommandTable& table);
 // The notation names a command may give ("named", "short", ...).
 const std::vector<std::string>& notation_choices();
 

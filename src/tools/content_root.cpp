@@ -36,7 +36,8 @@ int checked_content(const std::filesystem::path& root, bool full_report, std::os
     if (!banner.empty() && (full_report || !config.playable)) out << banner << '\n';
     if (banner.empty() && full_report) {
         out << "Content OK: " << counted(config.businesses.size(), "venture") << ", "
-            << counted(config.managers.size(), "manager") << ", " << counted(config.upgrades.size(), "upgrade") << ".\n";
+            << counted(config.managers.size(), "manager") << ", " << counted(config.upgrades.size(), "upgrade") << ", "
+            << counted(config.achievements.size(), "achievement") << ".\n";
     }
     return config.playable ? 0 : EXIT_UNPLAYABLE;
 }

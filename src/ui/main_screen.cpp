@@ -90,6 +90,12 @@ void MainScreen::_refresh_header() {
     _set_text(caps_, view.caps);
     _set_text(rate_, view.rate);
     _set_text(cores_, view.cores);
+    const std::int64_t fresh = game_.new_achievements();
+    set_text(news_, fresh > 0 ? QString("%1 NEW").arg(fresh) : QString());
+    // Named even while hidden, as every control is, so a screen reader never meets a button without a name.
+    set_accessible_name(news_, fresh > 0 ? QString(fresh == 1 ? "%1 new achievement" : "%1 new achievements").arg(fresh)
+                                         : QString("No new achievements"));
+    if (news_->isHidden() == (fresh > 0)) news_->setVisible(fresh > 0);
 }
 
 void MainScreen::_refresh_presets() {

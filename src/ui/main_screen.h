@@ -24,6 +24,7 @@ class QVBoxLayout;
 
 namespace dd {
 
+class AchievementsPage;
 class ActionRow;
 class BusinessCard;
 class Clock;
@@ -51,6 +52,7 @@ public:
     static constexpr int PRESTIGE = 3;
     static constexpr int SETTINGS = 4;
     static constexpr int STATS = 5;  // reached from the settings page
+    static constexpr int ACHIEVEMENTS = 6;  // reached from the settings page
     static constexpr Tint SELECTED_PRESET_TINT{1.0, 0.96, 0.7};
     static constexpr Tint OTHER_PRESET_TINT{0.68, 0.78, 0.92};
     static constexpr Tint OTHER_TAB_TINT{0.62, 0.74, 0.92};
@@ -75,6 +77,7 @@ public:
     QLabel* prestige_summary() const;
     SettingsTools* settings_tools() const;
     StatsPage* stats_page() const;
+    AchievementsPage* achievements_page() const;
     // Where an export is written or an import read: a path, or empty when the player chose none. By default a
     // file dialog opens in the player's documents folder; tests give a path.
     using FileChooser = std::function<QString(bool saving)>;
@@ -88,6 +91,8 @@ public:
     // Page switching and refreshes.
     void _show_page(int page);
     void _open_settings();
+    // The achievements page, as if reached through the settings.
+    void _open_achievements();
     // Back from the settings, to the page they were opened from.
     void _leave_settings();
     void _refresh_all();
@@ -152,6 +157,7 @@ private:
     QLabel* caps_ = nullptr;
     QLabel* rate_ = nullptr;
     QLabel* cores_ = nullptr;
+    QPushButton* news_ = nullptr;  // how many achievements are new; opens their page
     int caps_font_shown_ = 0;
     QWidget* hint_ = nullptr;
     QLabel* hint_label_ = nullptr;

@@ -110,6 +110,12 @@ QWidget* MainScreen::_build_header() {
         settings->setIconSize((QSizeF(gear.size()) / density).toSize().boundedTo(scale::size(72, 72)));
     }
     connect(settings, &QPushButton::clicked, this, &MainScreen::_open_settings);
+    // Beside the gear while achievements wait unseen; a tap goes straight to them.
+    news_ = make_button(panel, QString(), 120, "achievements_news");
+    news_->setStyleSheet(QString("color: %1; background-color: %2;").arg(css(palette_.background), css(palette_.amber)));
+    news_->hide();
+    connect(news_, &QPushButton::clicked, this, &MainScreen::_open_achievements);
+    title_row->addWidget(news_, 0, Qt::AlignTop);
     title_row->addWidget(settings, 0, Qt::AlignTop);
     column->addLayout(title_row);
 

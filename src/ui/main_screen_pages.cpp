@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "ui/achievements_page.h"
 #include "ui/cores_page.h"
 #include "ui/labels.h"
 #include "ui/main_screen.h"
@@ -45,6 +46,8 @@ SettingsTools* MainScreen::settings_tools() const {
 
 StatsPage* MainScreen::stats_page() const { return _page_as<StatsPage>(STATS); }
 
+AchievementsPage* MainScreen::achievements_page() const { return _page_as<AchievementsPage>(ACHIEVEMENTS); }
+
 QScrollArea* MainScreen::_active_scroll() const {
     return static_cast<std::size_t>(page_) < scrolls_.size() ? scrolls_[static_cast<std::size_t>(page_)] : nullptr;
 }
@@ -80,6 +83,11 @@ void MainScreen::_open_settings() {
     const bool beyond_settings = pages_[static_cast<std::size_t>(page_)]->reach() == Page::Reach::settings;
     if (!beyond_settings) page_before_settings_ = page_ == SETTINGS ? VENTURES : page_;
     _show_page(SETTINGS);
+}
+
+void MainScreen::_open_achievements() {
+    _open_settings();
+    _show_page(ACHIEVEMENTS);
 }
 
 void MainScreen::_leave_settings() { _show_page(page_before_settings_); }

@@ -1,6 +1,7 @@
 // Making the ventures, upgrades, managers, cores, settings and statistics pages in order.
 #include "ui/page_list.h"
 
+#include "ui/achievements_page.h"
 #include "ui/cores_page.h"
 #include "ui/settings_page.h"
 #include "ui/stats_page.h"
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<Page>> make_pages(const PageContext& context) {
     pages.push_back(std::make_unique<CoresPage>(context));
     pages.push_back(std::make_unique<SettingsPage>(context));
     pages.push_back(std::make_unique<StatsPage>(context));
+    pages.push_back(std::make_unique<AchievementsPage>(context));
     return pages;
 }
 

@@ -4,15 +4,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "services/game_sim.h"
+#include "ui/back_button.h"
 #include "ui/cores_chart.h"
 #include "ui/labels.h"
 #include "ui/local_time.h"
-#include "ui/main_screen.h"
 #include "ui/scale.h"
 
 namespace dd {
@@ -56,13 +55,7 @@ void StatsPage::build(QVBoxLayout* list) {
     column->addWidget(no_history_);
     column->addWidget(_history_table(history_rows));
 
-    auto* back = new QPushButton("Back", box_);
-    back->setObjectName("stats_back");
-    back->setMinimumHeight(scale::px(132));
-    back->setFocusPolicy(Qt::TabFocus);
-    MainScreen& screen = context_.screen;
-    QObject::connect(back, &QPushButton::clicked, &screen, [&screen] { screen._show_page(MainScreen::SETTINGS); });
-    column->addWidget(back);
+    column->addWidget(make_back_to_settings(box_, "stats_back", context_.screen));
     list->addWidget(box_);
 }
 

@@ -247,6 +247,30 @@ TEST(SaveCodecDecode, RepairsDamagedPiecesAndKeepsTheRest) {
          true, [](const SaveRecord& d) { EXPECT_EQ(d.play_time.played_seconds, 90.0); }},
         {"stats as a list", [](Json& j) { j["stats"] = {1, 2}; }, true,
          [](const SaveRecord& d) { EXPECT_EQ(d.play_time.run_seconds, 0.0); }},
+        {"no achievements, as an older game wrote", [](Json&) {}, false,
+         [](const SaveRecord& d) {
+             EXPECT_TRUE(d.achievements.empty());
+             EXPECT_EQ(d.achievements_seen, 0);
+         }},
+        {"achievements keep their order and whole seconds",
+         [](Json& j) { j["achievements"] = {{"zeta", 1700000000.7}, {"alpha", 5}}; }, false,
+         [](const SaveRecord& d) {
+             ASSERT_EQ(d.achievements.size(), 2u);
+             EXPECT_EQ(d.achievements.begin()->first, "zeta");
+             EXPECT_EQ(d.achievements.get("zeta"), 1700000000);
+         }},
+        {"a bad stamp drops only its achievement",
+         [](Json& j) { j["achievements"] = {{"kept", 9}, {"negative", -1}, {"text", "soon"}, {"", 3}}; }, true,
+         [](const SaveRecord& d) {
+             EXPECT_EQ(d.achievements.size(), 1u);
+             EXPECT_TRUE(d.achievements.contains("kept"));
+         }},
+        {"achievements as a list", [](Json& j) { j["achievements"] = {"a", "b"}; }, true,
+         [](const SaveRecord& d) { EXPECT_TRUE(d.achievements.empty()); }},
+        {"achievements seen", [](Json& j) { j["settings"] = {{"achievements_seen", 4}}; }, false,
+         [](const SaveRecord& d) { EXPECT_EQ(d.achievements_seen, 4); }},
+        {"achievements seen below zero", [](Json& j) { j["settings"] = {{"achievements_seen", -4}}; }, false,
+         [](const SaveRecord& d) { EXPECT_EQ(d.achievements_seen, 0); }},
     };
     for (const RepairCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,6 +323,9 @@ SaveRecord rich_record() {
     record.hints_dismissed = true;
     record.notation = Notation::engineering;
     record.play_time = {7200.5, 60.25};
+    record.achievements.insert("first_yard", 1700000050);
+    record.achievements.insert("retired_goal", 1600000000);  // one a newer or older catalogue knows
+    record.achievements_seen = 1;
     record.unknown_fields = Json{{"future_feature", {{"nested", {1, 2.5, "x"}}}}, {"notes", "é"}};
     return record;
 }
@@ -326,6 +353,8 @@ TEST(SaveCodecRoundTrip, RichRecordKeepsEveryByteOnTheSecondPass) {
     EXPECT_EQ(data.play_time.played_seconds, 7200.5);
     EXPECT_EQ(data.play_time.run_seconds, 60.25);
     EXPECT_EQ(data.prestige_history.at(0).unix, 1700000000);
+    EXPECT_EQ(data.achievements, rich_record().achievements);
+    EXPECT_EQ(data.achievements_seen, 1);
 }
 
 TEST(SaveCodecEncode, WritesCountsInCountFormAndAllKnownKeysInOrder) {

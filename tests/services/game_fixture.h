@@ -132,6 +132,7 @@ protected:
         r.upgrades = {"scrap_revenue_1"};
         r.buy_preset = 100;
         r.sfx_volume = 0.4;
+        r.achievements.insert("retired_goal", START_UNIX - 50);  // one this catalogue does not know
     }
 
     std::string read_file(const std::string& name) const {

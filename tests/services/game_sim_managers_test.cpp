@@ -44,8 +44,10 @@ TEST_F(HireTest, PriceClerksWaitForTheWholeFirstCrew) {
     EXPECT_TRUE(game().try_hire("mgr_water_stand_clerk"));
     const ManagerRecord& clerk = *world->config.manager_by_id.get("mgr_water_stand_clerk");
     EXPECT_TRUE(is_amount(game().state().caps, before.sub(clerk.cost).to_float()));
-    EXPECT_THAT(sounds(), ElementsAre("hire"));
-    EXPECT_THAT(notices(), ElementsAre(Notice{clerk.name + " hired.", "good"}));
+    // The first clerk of the game is an achievement too, announced after the hire.
+    EXPECT_THAT(sounds(), ElementsAre("hire", "upgrade"));
+    EXPECT_THAT(notices(), ElementsAre(Notice{clerk.name + " hired.", "good"},
+                                       Notice{"Achievement reached: Bookkeeping.", "good"}));
     EXPECT_TRUE(venture("water_stand").has_manager);
     EXPECT_TRUE(game().state().hired_managers.contains("mgr_water_stand"));
     EXPECT_TRUE(is_amount(game().unit_cost("water_stand"), 57));
@@ -135,7 +137,8 @@ TEST_F(UpgradeTest, CapsAndCoreUpgradesPayTheirCurrencyOnce) {
     EXPECT_TRUE(game().try_buy_upgrade("scrap_yard_revenue_1"));
     EXPECT_TRUE(game().state().caps.is_zero());
     EXPECT_THAT(sounds(), ElementsAre("upgrade"));
-    EXPECT_THAT(notices(), ElementsAre(Notice{rakes.name + " purchased.", "good"}));
+    EXPECT_THAT(notices(), ElementsAre(Notice{rakes.name + " purchased.", "good"},
+                                       Notice{"Achievement reached: Improvements.", "good"}));
     EXPECT_THAT(signals(), ElementsAre("state_changed", "caps_changed"));
     EXPECT_EQ(game().requirement_text(rakes), "Purchased");
 

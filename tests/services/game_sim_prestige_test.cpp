@@ -95,8 +95,10 @@ TEST_F(PrestigeTest, ResetClearsTheRunAndKeepsCoresHistoryAndSettings) {
     const std::int64_t now = clock.unix_seconds();
 
     EXPECT_TRUE(game().commit_prestige());
-    EXPECT_THAT(sounds(), ElementsAre("prestige"));
-    EXPECT_THAT(notices(), ElementsAre(Notice{"Reset complete. 1 Cores gained.", "good"}));
+    // The second reset of this player is an achievement, announced once the reset is saved.
+    EXPECT_THAT(sounds(), ElementsAre("prestige", "upgrade"));
+    EXPECT_THAT(notices(), ElementsAre(Notice{"Reset complete. 1 Cores gained.", "good"},
+                                       Notice{"Achievement reached: Second Wind.", "good"}));
     EXPECT_THAT(signals(), ElementsAre("state_changed", "caps_changed"));
 
     EXPECT_TRUE(is_amount(game().state().cores, 8));

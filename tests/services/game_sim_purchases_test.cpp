@@ -42,8 +42,9 @@ TEST_F(BuyTest, NewGameBuysItsOneScrapYardOnlyWithTheMaximum) {
     EXPECT_TRUE(game().state().caps.is_zero());
     EXPECT_TRUE(is_amount(venture("scrap_yard").owned, 1));
     EXPECT_TRUE(is_amount(venture("scrap_yard").bought, 1));
-    EXPECT_THAT(sounds(), ElementsAre("buy"));
-    EXPECT_THAT(notices(), IsEmpty());
+    // The first copy of the game is its first achievement.
+    EXPECT_THAT(sounds(), ElementsAre("buy", "upgrade"));
+    EXPECT_THAT(notices(), ElementsAre(Notice{"Achievement reached: Scrap Yard: Open for Business.", "good"}));
     EXPECT_THAT(signals(), ElementsAre("state_changed", "caps_changed"));
     EXPECT_TRUE(exists("save.json"));
 }

@@ -69,6 +69,7 @@ TEST_F(TransferTest, ARichGameTravelsWholeAndTheTimeBetweenIsCredited) {
     EXPECT_TRUE(g.state().hired_managers.contains("clerk_scrap"));
     EXPECT_EQ(g.state().prestige_history.size(), 1u);
     EXPECT_EQ(g.state().unknown_fields, (Json{{"future", 1}}));
+    EXPECT_EQ(g.state().achievements.get("retired_goal"), START_UNIX - 50);
     EXPECT_TRUE(g.state().runtimes.find("water")->owned.eq_approx(BigNum::from_float(1e40)));
 
     // The replaced game lies in quarantine, byte for byte, and the imported one is the live save.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ TEST_F(ShippedContent, EveryIconAndPortraitExists) {
     }
     for (const ManagerRecord& manager : config->managers) {
         EXPECT_TRUE(asset_exists(manager.icon)) << manager.id << " portrait " << manager.icon;
+    }
+    for (const AchievementRecord& achievement : config->achievements) {
+        EXPECT_TRUE(asset_exists(achievement.icon)) << achievement.id << " icon " << achievement.icon;
     }
 }
 
@@ -206,6 +210,34 @@ TEST_F(ShippedContent, EconomyAndThemeKeepTheirPromises) {
     EXPECT_EQ(config->theme.developer, "Quillbrook Works");
     EXPECT_EQ(config->theme.currency_short, "Caps");
     EXPECT_EQ(config->theme.prestige_short, "Cores");
+}
+
+// Something to reach from the first purchase to the eighth week: every kind of condition, ladders that climb, and
+// rewards small enough to tune; what the first run reaches gives no reward, so the first run keeps its figures.
+TEST_F(ShippedContent, AchievementsLadderOverTheWholeGameWithSmallRewards) {
+    ASSERT_GE(config->achievements.size(), 100u);
+    std::set<AchievementMeasure> measures;
+    const AchievementRecord* previous = nullptr;
+    for (const AchievementRecord& achievement : config->achievements) {
+        SCOPED_TRACE(achievement.id);
+        measures.insert(achievement.condition.measure);
+        EXPECT_FALSE(achievement.description.empty());
+        const bool same_ladder = previous != nullptr && previous->condition.measure == achievement.condition.measure &&
+                                 previous->condition.venture_id == achievement.condition.venture_id;
+        if (same_ladder) EXPECT_TRUE(achievement.condition.amount.gt(previous->condition.amount));
+        if (achievement.reward.kind != AchievementReward::Kind::none) {
+            EXPECT_GE(achievement.reward.multiplier, 1.01);
+            EXPECT_LE(achievement.reward.multiplier, 1.05);
+        }
+        previous = &achievement;
+    }
+    EXPECT_EQ(measures.size(), 11u);  // every kind of condition is used
+
+    const auto reward_of = [](const char* id) { return config->achievement_by_id.get(id)->reward.kind; };
+    for (const char* early : {"scrap_yard_owned_1", "scrap_yard_owned_100", "foremen_1", "caps_all_1e6"})
+        EXPECT_EQ(reward_of(early), AchievementReward::Kind::none) << early;
+    EXPECT_TRUE(config->achievement_by_id.contains("resets_50"));
+    EXPECT_TRUE(config->achievement_by_id.get("play_time_1440h")->condition.amount.matches_int(60 * 86400));
 }
 
 }  // namespace

@@ -75,8 +75,10 @@ TEST_F(SimTest, FirstSessionBuysStartsCollectsAndUnlocksTheWaterStand) {
     const Json& first_buy = run.lines[4];
     EXPECT_EQ(first_buy["cmd"], "buy");
     EXPECT_EQ(first_buy["result"], true);
-    EXPECT_EQ(first_buy["sounds"], Json::array({"buy"}));
-    EXPECT_EQ(first_buy["signals"], Json::array({"state_changed", "caps_changed"}));
+    // The first copy reaches the first achievement, among the notices of the command that caused it.
+    EXPECT_EQ(first_buy["sounds"], Json::array({"buy", "upgrade"}));
+    EXPECT_EQ(first_buy["notices"], Json::parse(R"([{"message":"Achievement reached: Scrap Yard: Open for Business.","kind":"good"}])"));
+    EXPECT_EQ(first_buy["signals"], Json::array({"notice", "state_changed", "caps_changed"}));
     EXPECT_EQ(run.lines[5]["result"]["unlocked"], true);
 
     const Json& start = run.lines[6];
@@ -90,7 +92,7 @@ TEST_F(SimTest, FirstSessionBuysStartsCollectsAndUnlocksTheWaterStand) {
     const Json& saved_up = run.lines[run.lines.size() - 3];
     const Json& water_buy = run.lines[run.lines.size() - 2];
     EXPECT_EQ(water_buy["result"], true) << water_buy.dump();
-    EXPECT_EQ(water_buy["sounds"], Json::array({"buy"}));
+    EXPECT_EQ(water_buy["sounds"], Json::array({"buy", "upgrade"}));
     const Json& after = run.lines.back();
     EXPECT_EQ(copies_owned(after, "water_stand"), 1.0);
     EXPECT_NEAR(copies_owned(saved_up, "scrap_yard") - copies_owned(after, "scrap_yard"), 60.0, 1e-6);

@@ -1,0 +1,55 @@
+// Achievements: reached as the state moves, stamped with the wall clock, announced, and kept through resets.
+#include <algorithm>
+#include <array>
+
+#include <fmt/printf.h>
+
+#include "services/game_sim.h"
+
+namespace dd {
+
+namespace {
+
+constexpr std::array<AchievementWatch, ACHIEVEMENT_WATCH_COUNT> EVERY_WATCH = {
+    AchievementWatch::copies,    AchievementWatch::earnings, AchievementWatch::cores,     AchievementWatch::resets,
+    AchievementWatch::purchases, AchievementWatch::hires,    AchievementWatch::play_time,
+};
+
+}  // namespace
+
+std::int64_t GameSim::new_achievements() const {
+    return std::max<std::int64_t>(0, static_cast<std::int64_t>(state_.achievements.size()) - state_.achievements_seen);
+}
+
+void GameSim::mark_achievements_seen() {
+    const auto held = static_cast<std::int64_t>(state_.achievements.size());
+    if (state_.achievements_seen == held) return;
+    state_.achievements_seen = held;
+    save_now();
+    state_changed.emit();
+}
+
+bool GameSim::_reach(AchievementWatch watch, std::optional<std::size_t> venture) {
+    const std::vector<const AchievementRecord*> met = achievements_.take_met(watch, state_, config_, venture);
+    if (met.empty()) return false;
+    bool rewarded = false;
+    for (const AchievementRecord* achievement : met) {
+        state_.achievements.insert(achievement->id, clock_.unix_seconds());
+        rewarded = rewarded || achievement->reward.kind != AchievementReward::Kind::none;
+        _notify(fmt::sprintf("Achievement reached: %s.", achievement->name), NoticeKind::good);
+    }
+    _play("upgrade");
+    if (rewarded) _refresh_tables();
+    return true;
+}
+
+void GameSim::_catch_up_achievements() {
+    achievements_.rebuild(config_, state_);
+    for (const AchievementWatch watch : EVERY_WATCH) {
+        for (const AchievementRecord* achievement : achievements_.take_met(watch, state_, config_)) {
+            state_.achievements.insert(achievement->id, clock_.unix_seconds());
+        }
+    }
+}
+
+}  // namespace dd
