@@ -85,6 +85,12 @@ void GameSim::frame(double delta) {
     }
 }
 
+void GameSim::play_stretch(double seconds) {
+    if (!state_.simulation_enabled || !state_.ready_for_play || !(seconds > 0.0)) return;
+    tick(seconds);
+    _count_play_time(seconds);
+}
+
 // Wall time beyond the frames' own that no event reported (a stopped process, a frame held back, a machine
 // asleep while the monotonic clock stood still) is credited as an absence, as if focus had been lost and
 // regained then. A clock set back credits nothing; every credit moves the mark, so no time counts twice.

@@ -52,6 +52,16 @@ TEST_F(GameProductionTest, AFrameCreditsAtMostOneSecond) {
     EXPECT_NEAR(venture("scrap").progress, 0.4, 1e-9);
 }
 
+// A stretch played in one jump, as the balance bots play, produces as a tick does and counts whole as played.
+TEST_F(GameProductionTest, AStretchOfPlayProducesAndCountsAsTimePlayed) {
+    holding("scrap", 1);
+    ASSERT_TRUE(game().try_start("scrap"));
+    game().play_stretch(3600.0);
+    EXPECT_TRUE(game().state().lifetime_run.matches_int(1));
+    EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 3600.0);
+    EXPECT_DOUBLE_EQ(game().state().play_time.run_seconds, 3600.0);
+}
+
 TEST_F(GameProductionTest, AManualCycleRunsOnceAndStops) {
     holding("scrap", 1);
     ASSERT_TRUE(game().try_start("scrap"));
