@@ -69,10 +69,11 @@ FUZZ_COVERS_save_decode   := src/core/save_codec.cpp src/core/save_json.cpp
 FUZZ_COVERS_content_load  := $(wildcard src/services/config_db*.cpp src/services/content_*.cpp)
 FUZZ_COVERS_driver_script := $(wildcard src/tools/sim_session.cpp src/tools/script_line.cpp src/tools/command_table.cpp \
                                src/tools/commands_*.cpp src/tools/answer_json.cpp src/services/game_sim_*.cpp)
+FUZZ_COVERS_play_record   := $(wildcard src/services/game_sim_*.cpp src/core/save_codec.cpp src/core/save_json.cpp)
 fuzz-coverage: bootstrap ## replay the fuzz corpora through a coverage build and print llvm-cov's line report
 	@cmake --preset fuzz-coverage >/dev/null
 	cmake --build $(FUZZ_COVERAGE_BUILD) -j $(JOBS)
-	@$(foreach name,save_decode content_load driver_script, \
+	@$(foreach name,save_decode content_load driver_script play_record, \
 	  echo "== $(name)"; profile=$(FUZZ_COVERAGE_BUILD)/$(name); mkdir -p $(FUZZ_BUILD)/corpus-work/$(name); \
 	  LLVM_PROFILE_FILE=$$profile.profraw $(FUZZ_COVERAGE_BUILD)/fuzz/$(name)_fuzz -runs=0 \
 	    $(FUZZ_BUILD)/corpus-work/$(name) fuzz/corpus/$(name) >/dev/null 2>&1 || exit 1; \

@@ -2,9 +2,9 @@
 """Runs every libFuzzer target of a build for a while and sums up what it found (make fuzz).
 
 Each target runs over a work corpus seeded from fuzz/corpus/<name> (the committed seeds are only read), with the
-tokens of fuzz/<name>.dict when there is one. libFuzzer's own output goes to <build>/logs/<name>.log; the terminal
-gets a progress line now and then and one line per target, then the total. Findings land in <build>/artifacts/ and
-make the run fail.
+tokens of fuzz/<name>.dict when there is one, or of the target whose format it reads. libFuzzer's own output goes to
+<build>/logs/<name>.log; the terminal gets a progress line now and then and one line per target, then the total.
+Findings land in <build>/artifacts/ and make the run fail.
 """
 import argparse
 import pathlib
@@ -14,6 +14,8 @@ import sys
 import time
 
 PROGRESS_SECONDS = 15
+# Targets that read the format of another share its tokens.
+SHARED_DICTIONARIES = {"play_record": "save_decode"}
 RUNS = re.compile(rb"^#(\d+)\s")
 FINAL_RUNS = re.compile(rb"^stat::number_of_executed_units:\s*(\d+)")
 
@@ -28,7 +30,7 @@ class Target:
         self.name = executable.name.removesuffix("_fuzz")
         self.work = build / "corpus-work" / self.name
         self.seeds = source / "fuzz" / "corpus" / self.name
-        self.dictionary = source / "fuzz" / f"{self.name}.dict"
+        self.dictionary = source / "fuzz" / f"{SHARED_DICTIONARIES.get(self.name, self.name)}.dict"
         self.artifacts = build / "artifacts"
         self.log = build / "logs" / f"{self.name}.log"
 

@@ -1,6 +1,7 @@
 // The ledger of one player: balances, history, play time and settings, shared by the save record and the state.
 #pragma once
 // The ledger: what the game remembers of one player, declared once for the save record and the game state.
+#include <algorithm>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -22,8 +23,17 @@ struct SaveHistoryEntry {
 
 // Play time in seconds: frames while the game runs, plus credited absences.
 struct SaveStats {
+    // More play than anyone has had (some 31,700 years): play stops counting there, and a save holding more is
+    // damaged.
+    static constexpr double MAX_SECONDS = 1e12;
     double played_seconds = 0.0;  // over all runs
     double run_seconds = 0.0;     // since the last reset
+
+    // Counts seconds played in all and in this run, each up to the most a save holds.
+    void add(double seconds) {
+        played_seconds = std::min(played_seconds + seconds, MAX_SECONDS);
+        run_seconds = std::min(run_seconds + seconds, MAX_SECONDS);
+    }
 };
 
 // A venture the catalogue does not list: its decoded entry, or the value stored for it, kept as it was.

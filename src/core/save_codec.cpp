@@ -18,7 +18,6 @@ const std::array<std::string_view, SaveCodec::KNOWN_KEY_COUNT> SaveCodec::KNOWN_
 
 namespace {
 
-constexpr double MAX_PROGRESS = 10000000.0;
 
 const Json* member(const Json& object, std::string_view key) {
     const auto it = object.find(key);
@@ -252,7 +251,8 @@ std::optional<SaveBusiness> SaveCodec::_business_entry(std::string_view business
     }
     if (const Json* progress = member(entry, "progress")) {
         const std::optional<double> seconds = save_json::number(*progress);
-        if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0 || *seconds > MAX_PROGRESS) return std::nullopt;
+        const bool in_range = seconds && std::isfinite(*seconds) && *seconds >= 0.0 && *seconds <= save_json::MAX_PROGRESS;
+        if (!in_range) return std::nullopt;
         business.progress = *seconds;
     }
     business.running = save_json::flag(member(entry, "running"));
@@ -293,7 +293,8 @@ void SaveCodec::_settings(const Json& raw, Ledger& ledger) {
         ledger.achievements_seen = save_json::whole(*seen);
 }
 
-// A time that is not a finite number of seconds from zero up is damage and counts from zero again.
+// A time that is not a number of seconds from zero to the most anyone has played is damage and counts from zero
+// again.
 SaveStats SaveCodec::_stats(const Json& raw, bool& repaired) {
     SaveStats stats;
     if (!raw.is_object()) {
@@ -304,7 +305,7 @@ SaveStats SaveCodec::_stats(const Json& raw, bool& repaired) {
         const Json* stored = member(raw, key);
         if (stored == nullptr) continue;
         const std::optional<double> seconds = save_json::number(*stored);
-        if (seconds && std::isfinite(*seconds) && *seconds >= 0.0) *target = *seconds;
+        if (seconds && *seconds >= 0.0 && *seconds <= SaveStats::MAX_SECONDS) *target = *seconds;
         else repaired = true;
     }
     return stats;

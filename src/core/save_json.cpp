@@ -72,9 +72,10 @@ Json count_json(const std::optional<BigNum>& value) {
 }
 
 Json business_entry(const SaveBusiness& entry) {
+    const double progress = std::isfinite(entry.progress) ? std::clamp(entry.progress, 0.0, MAX_PROGRESS) : 0.0;
     return Json{{"owned", count_json(entry.owned)},
                 {"bought", count_json(entry.bought)},
-                {"progress", entry.progress},
+                {"progress", progress},
                 {"running", entry.running},
                 {"has_manager", entry.has_manager}};
 }

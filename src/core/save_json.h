@@ -9,6 +9,10 @@
 
 namespace dd::save_json {
 
+// The most seconds into a cycle a venture entry holds: the reader refuses an entry beyond it, so the writer keeps
+// within it (only a cycle longer than some 116 days, stretched by a vast count, gets that far).
+constexpr double MAX_PROGRESS = 10000000.0;
+
 // Readers of single JSON values inside a save; none of them fails on a value of the wrong type.
 // An amount {"m": mantissa, "e": exponent}; absent unless both are numbers and the mantissa is finite and not
 // negative. An exponent past the bound saturates.

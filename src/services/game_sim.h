@@ -177,9 +177,11 @@ private:
     void _refresh_tables();
 
     // ---- lifecycle ----
-    void _credit_unreported_gap(double step);
+    // Credits the time since the stamp of a save just taken as the whole state (a boot, an import) and covers
+    // the wall clock up to that stamp or now, whichever is later.
+    OfflineReport _credit_since_saved();
     void _credit_absence(std::int64_t seconds);
-    void _mark_wall();
+    std::int64_t _uncovered_seconds() const;
 
     // ---- production ----
     void _add_owned(const std::string& business_id, const std::optional<BigNum>& copies);
@@ -215,6 +217,7 @@ private:
     BigNum _raw_prestige_gain() const;
     void _grant_starting_caps();
     void _reset_run_progress();
+    void _trim_history();
 
     // Plays one sound and sends one notice: the shape of every refusal and success.
     void _play(const std::string& sample_name, double cooldown = 0.05) const;
@@ -262,9 +265,9 @@ private:
     double _autosave_elapsed = 0.0;  // real seconds towards the next autosave
     bool _backgrounded = false;      // between a going-to-background event and the next return
     bool save_failure_told_ = false;  // the player has heard that saves fail, and none has succeeded since
-    // The wall clock when time was last accounted for, and the frame time production has credited since.
-    std::optional<std::int64_t> _wall_mark;
-    double _frame_seconds_since_mark = 0.0;
+    // The latest wall time (Unix seconds) already accounted for: by a save's stamp at boot or import, by the frames'
+    // production, by credited absences. Only wall time beyond it is credited; a clock set back never lowers it.
+    double covered_until_ = 0.0;
 };
 
 }  // namespace dd

@@ -9,8 +9,11 @@ namespace dd {
 
 namespace {
 
-// The wall clock ticks in whole seconds; a gap within this of the frames' own time is no gap.
-constexpr double UNREPORTED_GAP_SECONDS = 5.0;
+// The wall clock reads whole seconds, so it may show up to a second less than the frames have covered; a
+// clock behind what is covered by more than this was set back.
+constexpr double SET_BACK_SLACK_SECONDS = 2.0;
+// Beyond any clock a player could set: keeps a gap within what a whole number of seconds holds.
+constexpr double MAX_GAP_SECONDS = 1e15;
 
 bool goes_to_background(LifecycleEvent event) {
     return event == LifecycleEvent::app_paused || event == LifecycleEvent::window_focus_lost ||
@@ -47,15 +50,14 @@ void GameSim::boot_from_disk() {
         start_new_game();
         append_paragraph(state_.startup_note, loaded.message);
         append_paragraph(state_.startup_note, config_.error_banner());
+        covered_until_ = static_cast<double>(clock_.unix_seconds());
         save_now();
         state_.simulation_enabled = true;
-        _mark_wall();
         return;
     }
 
     load_record(loaded.data);
-    const std::int64_t elapsed = state_.last_active == 0 ? 0 : clock_.unix_seconds() - state_.last_active;
-    state_.last_offline_report = apply_elapsed(elapsed);
+    state_.last_offline_report = _credit_since_saved();
     append_paragraph(state_.startup_note, loaded.message);
     append_paragraph(state_.startup_note, config_.error_banner());
     if (state_.last_offline_report->should_popup) {
@@ -64,14 +66,25 @@ void GameSim::boot_from_disk() {
     save_now();
     state_.simulation_enabled = true;
     state_.ready_for_play = true;
-    _mark_wall();
+}
+
+OfflineReport GameSim::_credit_since_saved() {
+    const std::int64_t now = clock_.unix_seconds();
+    const std::int64_t saved_at = state_.last_active;
+    const OfflineReport report = apply_elapsed(saved_at == 0 ? 0 : now - saved_at);
+    covered_until_ = static_cast<double>(std::max(saved_at, now));
+    return report;
 }
 
 void GameSim::frame(double delta) {
     if (!state_.simulation_enabled || !state_.ready_for_play) return;
     // A long frame (a stall, a debugger) produces for one second; the rest of its time is a gap below.
     const double step = std::min(delta, 1.0);
-    _credit_unreported_gap(step);
+    if (step > 0.0) covered_until_ += step;
+    // Wall time beyond what is covered that no event reported (a stopped process, a frame held back, a machine
+    // asleep while the monotonic clock stood still) went by before this frame's step: it is credited first, as
+    // an absence, as if focus had been lost and regained then.
+    if (const std::int64_t gap = _uncovered_seconds(); gap > 0) _credit_absence(gap);
     if (step > 0.0) {
         tick(step);
         _count_play_time(step);
@@ -81,42 +94,34 @@ void GameSim::frame(double delta) {
     if (_autosave_elapsed >= config_.economy.autosave_seconds) {
         _autosave_elapsed = 0.0;
         save_now();
-        _mark_wall();
     }
 }
 
+// Covered as a frame's step is, so a later return from the background credits only the time after it.
 void GameSim::play_stretch(double seconds) {
     if (!state_.simulation_enabled || !state_.ready_for_play || !(seconds > 0.0)) return;
+    covered_until_ += seconds;
     tick(seconds);
     _count_play_time(seconds);
 }
 
-// Wall time beyond the frames' own that no event reported (a stopped process, a frame held back, a machine
-// asleep while the monotonic clock stood still) is credited as an absence, as if focus had been lost and
-// regained then. A clock set back credits nothing; every credit moves the mark, so no time counts twice.
-void GameSim::_credit_unreported_gap(double step) {
-    if (!_wall_mark) {
-        _mark_wall();
-        return;
-    }
-    if (std::isfinite(step) && step > 0.0) _frame_seconds_since_mark += step;
-    const double gap = static_cast<double>(clock_.unix_seconds() - *_wall_mark) - _frame_seconds_since_mark;
-    if (gap < -UNREPORTED_GAP_SECONDS) _mark_wall();
-    if (gap > UNREPORTED_GAP_SECONDS) _credit_absence(std::llround(gap));
-}
-
 // Credits an absence the way a return from the background does: report, save, and the summary when it asks.
+// The seconds credited are covered, those cut by the offline cap too; a negative absence covers nothing.
 void GameSim::_credit_absence(std::int64_t seconds) {
     const OfflineReport report = apply_elapsed(seconds);
+    if (seconds > 0) covered_until_ += static_cast<double>(seconds);
     state_.last_offline_report = report;
     save_now();
-    _mark_wall();
     if (report.should_popup) offline_ready.emit(report);
 }
 
-void GameSim::_mark_wall() {
-    _wall_mark = clock_.unix_seconds();
-    _frame_seconds_since_mark = 0.0;
+// The wall time beyond what is covered, to the nearest whole second; negative only for a clock set back by more
+// than the wall clock's own rounding. What a credit leaves over stays uncovered for the next one.
+std::int64_t GameSim::_uncovered_seconds() const {
+    const double gap = std::clamp(static_cast<double>(clock_.unix_seconds()) - covered_until_, -MAX_GAP_SECONDS,
+                                  MAX_GAP_SECONDS);
+    if (gap > -SET_BACK_SLACK_SECONDS) return std::llround(std::max(gap, 0.0));
+    return std::llround(gap);
 }
 
 void GameSim::on_lifecycle(LifecycleEvent event) {
@@ -137,7 +142,7 @@ void GameSim::on_lifecycle(LifecycleEvent event) {
 
     if (!_backgrounded) return;
     _backgrounded = false;
-    _credit_absence(clock_.unix_seconds() - state_.last_active);
+    _credit_absence(_uncovered_seconds());
 }
 
 }  // namespace dd

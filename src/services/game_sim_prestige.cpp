@@ -1,6 +1,7 @@
 // Trading a run for cores, and erasing the game on the player's request.
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include <fmt/printf.h>
 
@@ -35,13 +36,10 @@ bool GameSim::commit_prestige() {
     const BigNum gain = quote.gain;
     state_.cores = state_.cores.add(gain);
     state_.cores_earned = state_.cores_earned.add(gain);
-    state_.prestige_count += 1;
+    // A count loaded at its bound stays there, so the save still reads back.
+    if (state_.prestige_count < std::numeric_limits<std::int64_t>::max()) state_.prestige_count += 1;
     state_.prestige_history.push_back(SaveHistoryEntry{clock_.unix_seconds(), gain, state_.lifetime_run});
-    const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(config_.economy.history_limit, 1));
-    std::vector<SaveHistoryEntry>& history = state_.prestige_history;
-    if (history.size() > limit) {
-        history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(history.size() - limit));
-    }
+    _trim_history();
     _grant_starting_caps();
     _reset_run_progress();
 
@@ -73,6 +71,15 @@ void GameSim::_reset_run_progress() {
     state_.hired_managers.clear();
     state_.purchased.clear();
     _refresh_tables();
+}
+
+// The history keeps the most recent resets, as many as the economy allows; the oldest go first.
+void GameSim::_trim_history() {
+    const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(config_.economy.history_limit, 1));
+    std::vector<SaveHistoryEntry>& history = state_.prestige_history;
+    if (history.size() > limit) {
+        history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(history.size() - limit));
+    }
 }
 
 void GameSim::reset_progress() {

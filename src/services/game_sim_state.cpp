@@ -66,6 +66,8 @@ SaveRecord GameSim::to_save_data() const {
 void GameSim::load_record(const SaveRecord& data) {
     static_cast<Ledger&>(state_) = data;
     if (!state_.unknown_fields.is_object()) state_.unknown_fields = Json::object();
+    // A save from a game with a longer history, or edited by hand, keeps what play would have kept.
+    _trim_history();
     // The decoder already kept unlisted ventures as extras; a listed one the record lacks starts empty.
     _build_runtimes(data.runtimes);
 

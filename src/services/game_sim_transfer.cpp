@@ -87,8 +87,7 @@ bool GameSim::try_import(std::string_view text) {
     if (placed != ReplaceOutcome::applied) return _refuse_import(refusal_for(placed));
 
     load_record(quote.data);
-    const std::int64_t elapsed = state_.last_active == 0 ? 0 : clock_.unix_seconds() - state_.last_active;
-    const OfflineReport report = apply_elapsed(elapsed);
+    const OfflineReport report = _credit_since_saved();
     state_.last_offline_report = report;
     save_now();
     _play("prestige", 0.0);
@@ -107,8 +106,7 @@ bool GameSim::_refuse_import(ImportRefusal refusal, const std::string& codec_err
 
 void GameSim::_count_play_time(double seconds) {
     if (!(seconds > 0.0)) return;
-    state_.play_time.played_seconds += seconds;
-    state_.play_time.run_seconds += seconds;
+    state_.play_time.add(seconds);
     _reach(AchievementWatch::play_time);
 }
 

@@ -48,12 +48,12 @@ private:
     int _ensure_bus(std::string_view name);
     void _apply_level(int channel, double level, bool silent);
 
-    Mixer& mixer_;
-    const Clock& clock_;
-    std::map<std::string, Stream, std::less<>> streams_;
-    std::array<VoiceId, EFFECT_VOICES> sfx_players_{};
-    VoiceId music_{};
-    int next_player_ = 0;
+    Mixer& _mixer;
+    const Clock& _clock;
+    std::map<std::string, Stream, std::less<>> _streams;
+    std::array<VoiceId, EFFECT_VOICES> _sfx_players{};
+    VoiceId _music{};
+    int _next_player = 0;
 };
 
 }  // namespace dd

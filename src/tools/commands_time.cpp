@@ -1,5 +1,6 @@
 // Time: frames as the runtime runs them, absences without frames, and the runtime's lifecycle events.
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "tools/command_table.h"
@@ -62,11 +63,18 @@ CommandOutcome advance(SimSession& session, const Json& command) {
     return {};
 }
 
-// The machine sleeps: the wall clock moves, the monotonic clock stands still, and no frame runs.
+// The machine sleeps: the wall clock moves, the monotonic clock stands still, and no frame runs. A negative time
+// is the device's clock set back, in whole seconds, never before 1970.
 CommandOutcome sleep(SimSession& session, const Json& command) {
     const double seconds = number_argument(command, "seconds");
     if (auto problem = beyond_clock_bound(session, seconds, 1)) return CommandOutcome::refused(std::move(*problem));
-    session.clock().advance_wall(seconds);
+    if (seconds >= 0.0) {
+        session.clock().advance_wall(seconds);
+        return {};
+    }
+    const double now = static_cast<double>(session.clock().unix_seconds());
+    if (now + seconds < 0.0) return CommandOutcome::refused("The wall clock cannot be set back before 1970.");
+    session.clock().jump_wall(-std::llround(-seconds));
     return {};
 }
 

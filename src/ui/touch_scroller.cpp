@@ -37,19 +37,19 @@ int rounded(double value) { return static_cast<int>(std::lround(value)); }
 
 TouchScroller::TouchScroller(std::function<QScrollArea*()> active_scroll, std::function<bool()> blocked,
                              QObject* parent)
-    : QObject(parent), active_scroll_(std::move(active_scroll)), blocked_(std::move(blocked)) {}
+    : QObject(parent), _active_scroll(std::move(active_scroll)), _blocked(std::move(blocked)) {}
 
 bool TouchScroller::eventFilter(QObject* watched, QEvent* event) {
     // A touch reaches the window first and is then handed to its widgets: judge it once, at the window.
     if (!watched->isWindowType() || !is_touch(event)) return false;
-    if (blocked_ && blocked_()) return false;
-    QScrollArea* scroll = active_scroll_ ? active_scroll_() : nullptr;
+    if (_blocked && _blocked()) return false;
+    QScrollArea* scroll = _active_scroll ? _active_scroll() : nullptr;
     if (!scroll || scroll->window()->windowHandle() != watched) return false;
 
     if (event->type() == QEvent::TouchCancel) {
         // The system took the touch away: nothing is tracked, nothing left to swallow.
-        pan_index_ = -1;
-        swallowed_.clear();
+        _pan_index = -1;
+        _swallowed.clear();
         return false;
     }
     bool consumed = false;
@@ -58,7 +58,7 @@ bool TouchScroller::eventFilter(QObject* watched, QEvent* event) {
             case QEventPoint::State::Pressed:
             case QEventPoint::State::Released: consumed |= _pan_touch(scroll, point); break;
             case QEventPoint::State::Updated: consumed |= _pan_drag(scroll, point); break;
-            default: consumed |= swallowed_.contains(point.id()); break;
+            default: consumed |= _swallowed.contains(point.id()); break;
         }
     }
     return consumed;
@@ -67,42 +67,42 @@ bool TouchScroller::eventFilter(QObject* watched, QEvent* event) {
 bool TouchScroller::_pan_touch(QScrollArea* scroll, const QEventPoint& touch) {
     const QPointF point = touch.globalPosition();
     if (touch.state() == QEventPoint::State::Released) {
-        if (touch.id() == pan_index_) pan_index_ = -1;
-        return swallowed_.erase(touch.id()) > 0;
+        if (touch.id() == _pan_index) _pan_index = -1;
+        return _swallowed.erase(touch.id()) > 0;
     }
-    swallowed_.erase(touch.id());
+    _swallowed.erase(touch.id());
     if (!contains(rect_on_screen(scroll), point)) return false;
     if (_point_hits_slider(scroll, point)) return false;  // the slider gets the touch
 
     // The last finger down is the one that scrolls.
-    pan_index_ = touch.id();
-    pan_origin_ = point;
-    pan_scroll_origin_ = scroll->verticalScrollBar()->value();
-    pan_dragging_ = false;
+    _pan_index = touch.id();
+    _pan_origin = point;
+    _pan_scroll_origin = scroll->verticalScrollBar()->value();
+    _pan_dragging = false;
     const QScrollBar* bar = scroll->verticalScrollBar();
-    pan_on_bar_ = bar->isVisible() && contains(_bar_hit_rect(bar), point);
-    if (!pan_on_bar_) return false;
+    _pan_on_bar = bar->isVisible() && contains(_bar_hit_rect(bar), point);
+    if (!_pan_on_bar) return false;
     _scroll_to_bar_point(scroll, point);
     return true;
 }
 
 bool TouchScroller::_pan_drag(QScrollArea* scroll, const QEventPoint& drag) {
-    if (drag.id() != pan_index_) return swallowed_.contains(drag.id());
+    if (drag.id() != _pan_index) return _swallowed.contains(drag.id());
     const QPointF point = drag.globalPosition();
-    if (pan_on_bar_) {
+    if (_pan_on_bar) {
         _scroll_to_bar_point(scroll, point);
         return true;
     }
     // Horizontal travel never counts.
-    const double travel = point.y() - pan_origin_.y();
-    if (!pan_dragging_) {
+    const double travel = point.y() - _pan_origin.y();
+    if (!_pan_dragging) {
         if (std::abs(travel) < scale::px(DRAG_THRESHOLD)) return false;
-        pan_dragging_ = true;
+        _pan_dragging = true;
         _release_button_presses(scroll);
-        swallowed_.insert(drag.id());
+        _swallowed.insert(drag.id());
     }
     // Measured from where the finger went down: the page catches up at once with the travel so far.
-    const int offset = std::clamp(rounded(pan_scroll_origin_ - travel), 0, _scroll_limit(scroll));
+    const int offset = std::clamp(rounded(_pan_scroll_origin - travel), 0, _scroll_limit(scroll));
     scroll->verticalScrollBar()->setValue(offset);
     return true;
 }

@@ -31,9 +31,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    int tracked_finger() const { return pan_index_; }
-    bool dragging() const { return pan_dragging_; }
-    bool on_bar() const { return pan_on_bar_; }
+    int tracked_finger() const { return _pan_index; }
+    bool dragging() const { return _pan_dragging; }
+    bool on_bar() const { return _pan_on_bar; }
 
     // The bar's rectangle on screen, grown by the reach above.
     static QRect _bar_hit_rect(const QScrollBar* bar);
@@ -50,17 +50,17 @@ private:
     bool _pan_drag(QScrollArea* scroll, const QEventPoint& drag);
     void _scroll_to_bar_point(QScrollArea* scroll, QPointF point);
 
-    std::function<QScrollArea*()> active_scroll_;
-    std::function<bool()> blocked_;
+    std::function<QScrollArea*()> _active_scroll;
+    std::function<bool()> _blocked;
 
-    int pan_index_ = -1;
-    QPointF pan_origin_;
-    int pan_scroll_origin_ = 0;
-    bool pan_dragging_ = false;
-    bool pan_on_bar_ = false;
+    int _pan_index = -1;
+    QPointF _pan_origin;
+    int _pan_scroll_origin = 0;
+    bool _pan_dragging = false;
+    bool _pan_on_bar = false;
     // Fingers whose press a drag cancelled: the rest of their moves and their lift reach no control, since a
     // move back over the button would press it again.
-    std::set<int> swallowed_;
+    std::set<int> _swallowed;
 };
 
 }  // namespace dd

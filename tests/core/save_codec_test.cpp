@@ -271,6 +271,14 @@ TEST(SaveCodecDecode, RepairsDamagedPiecesAndKeepsTheRest) {
          [](const SaveRecord& d) { EXPECT_EQ(d.achievements_seen, 4); }},
         {"achievements seen below zero", [](Json& j) { j["settings"] = {{"achievements_seen", -4}}; }, false,
          [](const SaveRecord& d) { EXPECT_EQ(d.achievements_seen, 0); }},
+        {"play times past anyone's start from zero",
+         [](Json& j) { j["stats"] = {{"played_seconds", 1e308}, {"run_seconds", 1.5e12}}; }, true,
+         [](const SaveRecord& d) {
+             EXPECT_EQ(d.play_time.played_seconds, 0.0);
+             EXPECT_EQ(d.play_time.run_seconds, 0.0);
+         }},
+        {"a trillion seconds is still play", [](Json& j) { j["stats"] = {{"played_seconds", 1e12}}; }, false,
+         [](const SaveRecord& d) { EXPECT_EQ(d.play_time.played_seconds, 1e12); }},
     };
     for (const RepairCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,6 +377,20 @@ TEST(SaveCodecEncode, WritesCountsInCountFormAndAllKnownKeysInOrder) {
     EXPECT_EQ(written["businesses"]["water_still"]["owned"]["e"], 40);
     EXPECT_EQ(written["businesses"]["glass_kiln"]["owned"], 2);
     EXPECT_EQ(written["business_extras"]["salt_pan"], (Json{{"owned", 9}, {"legacy", "kept"}}));
+}
+
+// A cycle stretched by a vast count can run past the longest progress a save holds: the entry is written at that
+// limit, so its copies load again instead of the entry being refused.
+TEST(SaveCodecEncode, WritesEveryVentureEntryItsReaderAccepts) {
+    SaveRecord record = rich_record();
+    record.runtimes.find("water_still")->progress = 2.5e7;
+    record.runtimes.find("glass_kiln")->progress = -3.0;
+    const SaveDecodeResult decoded = SaveCodec::decode(SaveCodec::encode(record), {});
+    ASSERT_TRUE(decoded.ok) << decoded.error;
+    EXPECT_FALSE(decoded.repaired);
+    EXPECT_EQ(decoded.data.runtimes.find("water_still")->progress, 1e7);
+    EXPECT_TRUE(decoded.data.runtimes.find("water_still")->owned.eq_approx(BigNum::from_log10(40)));
+    EXPECT_EQ(decoded.data.runtimes.find("glass_kiln")->progress, 0.0);
 }
 
 }  // namespace

@@ -23,10 +23,12 @@ TEST_F(GameFaultStoryTest, AJumpingClockChangesNothingButTheCreditOfAnAbsence) {
         const char* name;
         std::int64_t jump;
         std::int64_t credited;  // of a jump during play, and of an absence that spans another
+        std::int64_t behind_on_return;  // the absence's raw seconds: measured from the wall time covered
     };
     const std::vector<Case> cases = {
-        {"back a day", -DAY, 0},
-        {"forward ten years", 3652 * DAY, 43'200},  // past the sanity limit: the offline cap, flagged
+        // The day the clock went back during play stays covered; the second jump puts it two days behind.
+        {"back a day", -DAY, 0, -2 * DAY},
+        {"forward ten years", 3652 * DAY, 43'200, 3652 * DAY},  // past the sanity limit: the offline cap, flagged
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +56,7 @@ TEST_F(GameFaultStoryTest, AJumpingClockChangesNothingButTheCreditOfAnAbsence) {
         clock.jump_wall(c.jump);
         w.game.on_lifecycle(LifecycleEvent::app_resumed);
         ASSERT_TRUE(w.game.state().last_offline_report.has_value());
-        EXPECT_EQ(w.game.state().last_offline_report->raw_elapsed, c.jump);
+        EXPECT_EQ(w.game.state().last_offline_report->raw_elapsed, c.behind_on_return);
         EXPECT_EQ(w.game.state().last_offline_report->elapsed, c.credited);
         EXPECT_TRUE(w.game.state().last_offline_report->clock_issue);
         EXPECT_EQ(w.offline_reports().size(), reports + 1);

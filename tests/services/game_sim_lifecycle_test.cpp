@@ -202,6 +202,8 @@ TEST_F(GameLifecycleTest, BackgroundCountsOnceAndTheReturnIsCredited) {
     GameWorld& w = booted_with_foreman();
     const std::int64_t left_at = clock.unix_seconds() + 1;
     clock.advance(1);
+    w.game.frame(1.0);  // played up to the loss: the absence starts there
+    w.forget();
     w.game.on_lifecycle(LifecycleEvent::window_focus_gained);  // no loss before: nothing
     EXPECT_EQ(w.game.state().last_active, left_at - 1);
 

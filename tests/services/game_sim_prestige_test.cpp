@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,37 @@ TEST_F(PrestigeTest, HistoryKeepsOnlyTheNewestResets) {
     EXPECT_TRUE(is_amount(game().state().prestige_history.front().lifetime, 2e12));
     EXPECT_TRUE(is_amount(game().state().prestige_history.back().lifetime, 21e12));
     EXPECT_EQ(game().state().prestige_count, 21);
+}
+
+// A save kept by a game with a longer history, or edited by hand, loads with what play keeps.
+TEST_F(PrestigeTest, ALongerHistoryIsTrimmedAtLoad) {
+    new_game(shipped_content());  // keeps 20 entries
+    set_up([](SaveRecord& r) {
+        for (int entry = 0; entry < 500; ++entry)
+            r.prestige_history.push_back(SaveHistoryEntry{entry, BigNum::from_int(1), BigNum::from_float(1e12)});
+    });
+    ASSERT_THAT(game().state().prestige_history, SizeIs(20));
+    EXPECT_EQ(game().state().prestige_history.front().unix, 480);
+    EXPECT_EQ(game().state().prestige_history.back().unix, 499);
+}
+
+// A count read at the largest whole number the save can hold (a prestige count of 1e300) stays there through a
+// reset: the statistics never read negative, and the save the reset writes loads again.
+TEST_F(PrestigeTest, ACountAtItsBoundStaysThereAndItsSaveLoads) {
+    new_game(shipped_content());
+    std::string text = snapshot();
+    const std::string written = "\"prestige_count\":0";
+    text.replace(text.find(written), written.size(), "\"prestige_count\":1e300");
+    const SaveDecodeResult decoded = SaveCodec::decode(text, world->config.business_ids());
+    ASSERT_TRUE(decoded.ok) << decoded.error;
+    game().load_record(decoded.data);
+    set_up([](SaveRecord& r) { r.lifetime_run = BigNum::from_float(1e12); });
+
+    ASSERT_TRUE(game().commit_prestige());
+    EXPECT_EQ(game().state().prestige_count, std::numeric_limits<std::int64_t>::max());
+    const SaveDecodeResult saved = SaveCodec::decode(read_file("save.json"), world->config.business_ids());
+    ASSERT_TRUE(saved.ok) << saved.error;
+    EXPECT_EQ(saved.data.prestige_count, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(PrestigeTest, ResetThatCannotBeSavedIsRolledBackWhole) {

@@ -160,34 +160,53 @@ TEST_F(TransferTest, NothingIsExportedOrImportedWithoutPlayableContent) {
                 ElementsAre(Notice{"A save cannot be imported while the game content does not load.", "bad"}));
 }
 
+// Play time stops at the most a save holds, so the save it is written to loads whole.
+TEST_F(TransferTest, PlayTimeStopsWhereASaveCanHoldIt) {
+    boot();
+    set_up([](SaveRecord& r) { r.play_time = {SaveStats::MAX_SECONDS - 1.0, SaveStats::MAX_SECONDS}; });
+    game().on_lifecycle(LifecycleEvent::app_paused);
+    clock.advance(600);
+    game().on_lifecycle(LifecycleEvent::app_resumed);
+    EXPECT_EQ(game().state().play_time.played_seconds, SaveStats::MAX_SECONDS);
+    EXPECT_EQ(game().state().play_time.run_seconds, SaveStats::MAX_SECONDS);
+    const SaveDecodeResult saved = SaveCodec::decode(read_file("save.json"), world->config.business_ids());
+    ASSERT_TRUE(saved.ok) << saved.error;
+    EXPECT_FALSE(saved.repaired);
+    EXPECT_EQ(saved.data.play_time.played_seconds, SaveStats::MAX_SECONDS);
+}
+
 TEST_F(TransferTest, PlayTimeCountsFramesAndAbsencesAndARunStartsAfresh) {
     boot();
     GameSim& g = game();
-    g.frame(0.5);
-    g.frame(0.25);
-    g.frame(20.0);  // a stalled frame simulates one second, and counts one
-    EXPECT_DOUBLE_EQ(g.state().play_time.played_seconds, 1.75);
+    auto frame = [&](double delta) {
+        clock.advance(delta);
+        g.frame(delta);
+    };
+    frame(0.5);
+    frame(0.5);
+    frame(20.0);  // a stalled frame simulates one second; the rest of it is an absence
+    EXPECT_DOUBLE_EQ(g.state().play_time.played_seconds, 21.0);
     g.on_lifecycle(LifecycleEvent::app_paused);
     clock.advance(100);
     g.on_lifecycle(LifecycleEvent::app_resumed);
-    EXPECT_DOUBLE_EQ(g.state().play_time.played_seconds, 101.75);
-    EXPECT_DOUBLE_EQ(g.state().play_time.run_seconds, 101.75);
+    EXPECT_DOUBLE_EQ(g.state().play_time.played_seconds, 121.0);
+    EXPECT_DOUBLE_EQ(g.state().play_time.run_seconds, 121.0);
     // Time that no event reported (a machine asleep) is an absence too.
     clock.advance(300);
-    g.frame(0.5);
-    EXPECT_DOUBLE_EQ(g.state().play_time.played_seconds, 402.25);
+    frame(1.0);
+    EXPECT_DOUBLE_EQ(g.state().play_time.played_seconds, 422.0);
 
     // An absence across a boot counts too, cut to the offline cap as its earnings are; the boot starts from the
-    // last save, made as the gap was credited, before the half second that followed it.
+    // last save, made as the gap was credited, before the second of the frame that followed it.
     clock.advance(100000);
     boot();
-    EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 401.75 + 43200);
+    EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 421.0 + 43200);
 
     set_up([](SaveRecord& r) { r.lifetime_run = BigNum::from_float(1e15); });
     ASSERT_TRUE(game().prestige_preview().can());
     ASSERT_TRUE(game().commit_prestige());
     EXPECT_DOUBLE_EQ(game().state().play_time.run_seconds, 0.0);
-    EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 401.75 + 43200);
+    EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 421.0 + 43200);
     game().frame(0.5);
     EXPECT_DOUBLE_EQ(game().state().play_time.run_seconds, 0.5);
 

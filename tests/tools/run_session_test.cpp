@@ -191,6 +191,16 @@ TEST_F(SimTest, ASleepIsCreditedOnTheFrameAfterWaking) {
     EXPECT_TRUE(run.lines[6]["offline_ready"].is_null());
 }
 
+// A clock set back covers nothing new: setting it forward again credits only what lies beyond the frames.
+TEST_F(SimTest, AClockSetBackAndForwardAgainCreditsNothing) {
+    const Json frame = cmd("frame", {{"delta", 0.016}});
+    const SimRun run = this->run({frame, cmd("sleep", {{"seconds", -3600}}), frame, cmd("sleep", {{"seconds", 3600}}),
+                                  frame, cmd("stats")});
+    ASSERT_EQ(run.lines.size(), 7u) << run.output;
+    for (std::size_t line = 1; line < 6; ++line) EXPECT_TRUE(run.lines[line]["offline_ready"].is_null());
+    EXPECT_NEAR(run.lines[6]["result"]["played_seconds"].get<double>(), 0.048, 1e-9);
+}
+
 TEST_F(SimTest, RefusedPurchasesSendANoticeAndTheDenySound) {
     const SimRun run = this->run({FIRST_FRAME, id_cmd("buy", "water_stand"), FIRST_FRAME,
                                   id_cmd("buy", "scrap_yard"), id_cmd("buy", "scrap_yard"), cmd("state")});
@@ -248,6 +258,7 @@ TEST_F(SimTest, BadLinesAreAnsweredWithAnErrorAndTheRunGoesOn) {
         {R"({"cmd":"frames","delta":0.1,"count":2.5})", "from 0 to 10000000"},
         {R"({"cmd":"advance","seconds":1e13})", "at most 1e12 seconds"},
         {R"({"cmd":"sleep","seconds":1e13})", "at most 1e12 seconds"},
+        {R"({"cmd":"sleep","seconds":-1e11})", "before 1970"},
         {R"({"cmd":"display","value":{"m":1.5}})", "amount"},
         {R"({"cmd":"lifecycle","event":"explode"})", "one of close, pause"},
         {R"({"cmd":"volume","channel":"voice","value":1,"persist":false})", "one of sfx, music"},

@@ -125,9 +125,9 @@ TEST_F(ToolsScreen, StatisticsOpenFromTheSettingsAndGoBack) {
     EXPECT_EQ(chart->top(), "4 Cores");
     EXPECT_GE(chart->height(), 3 * QFontMetrics(chart->text_font()).height() + 220);
 
-    // Play time ticks while the page shows.
+    // Play time ticks while the page shows; the five seconds the splash showed count too.
     rig.frame(0.5);
-    EXPECT_TRUE(screen.stats_page()->shown_texts().contains("0.5s"));
+    EXPECT_TRUE(screen.stats_page()->shown_texts().contains("5.5s"));
 
     press("settings");  // the gear on the statistics page: the settings, whose "Back" still leads to the ventures
     press("back");
