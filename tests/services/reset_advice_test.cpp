@@ -44,18 +44,18 @@ TEST_F(ResetAdviceTest, TheNextRunIsWeighedWithTheCoreUpgradesBoughtAgainAtOnce)
     const std::vector<std::string> every_core_upgrade_name{"Seed Fund", "Prospecting Charter", "Core Lattice",
                                                            "Salvage Rights", "Overclock"};
     const std::vector<AdviceCase> cases{
-        // 14 cores buy the Seed Fund, the Charter and the Lattice in the page's order and keep one:
-        // (1 + 0.14) x 3 against nothing.
-        {"a first reset", 0, {}, 60e12, true, 1.14 * 3.0, {"Seed Fund", "Prospecting Charter", "Core Lattice"}},
-        // 7 cores buy the Seed Fund only and keep 4 at 7% each.
-        {"a first reset too soon", 0, {}, 20e12, false, 1.28, {"Seed Fund"}},
-        // 40 held with every core upgrade give 6.6 x 9; 19 more, less the 43 the upgrades cost again, leave 16.
-        {"a reset that would lose", 40, every_core_upgrade, 1e14, false, (1 + 16 * 0.14) / (1 + 40 * 0.14),
+        // 14 cores buy the Seed Fund, the Charter and the Lattice in the page's order and keep two:
+        // (1 + 2 x 0.14) x 3 against nothing.
+        {"a first reset", 0, {}, 60e12, true, 1.28 * 3.0, {"Seed Fund", "Prospecting Charter", "Core Lattice"}},
+        // 6 cores buy the Seed Fund only and keep 3 at 7% each.
+        {"a first reset too soon", 0, {}, 16e12, false, 1.21, {"Seed Fund"}},
+        // 40 held with every core upgrade give 6.6 x 9; 19 more, less the 42 the upgrades cost again, leave 17.
+        {"a reset that would lose", 40, every_core_upgrade, 1e14, false, (1 + 17 * 0.14) / (1 + 40 * 0.14),
          every_core_upgrade_name},
-        // 110 more leave 107: two and a half times as fast, short of the three a reset asks.
-        {"a reset that climbs too little", 40, every_core_upgrade, 1.4e15, false, (1 + 107 * 0.14) / (1 + 40 * 0.14),
+        // 110 more leave 108: two and a half times as fast, short of the three a reset asks.
+        {"a reset that climbs too little", 40, every_core_upgrade, 1.4e15, false, (1 + 108 * 0.14) / (1 + 40 * 0.14),
          every_core_upgrade_name},
-        {"a reset that pays", 40, every_core_upgrade, 1e16, true, (1 + 395 * 0.14) / (1 + 40 * 0.14),
+        {"a reset that pays", 40, every_core_upgrade, 1e16, true, (1 + 396 * 0.14) / (1 + 40 * 0.14),
          every_core_upgrade_name},
     };
     for (const AdviceCase& test : cases) {
@@ -80,12 +80,12 @@ TEST_F(ResetAdviceTest, TheSentenceSaysWhetherAResetPaysAndWhy) {
 
     set_up([&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(60e12); });
     EXPECT_EQ(reset_advice(world->game).sentence,
-              "A reset pays: the next run would climb 3.4 times as fast as this one, with Seed Fund, Prospecting "
+              "A reset pays: the next run would climb 3.8 times as fast as this one, with Seed Fund, Prospecting "
               "Charter and Core Lattice bought again at once.");
 
-    set_up([&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(20e12); });
+    set_up([&](SaveRecord& r) { r.lifetime_run = BigNum::from_float(16e12); });
     EXPECT_EQ(reset_advice(world->game).sentence,
-              "A reset does not pay yet: the next run would climb 1.3 times as fast as this one, with Seed Fund "
+              "A reset does not pay yet: the next run would climb 1.2 times as fast as this one, with Seed Fund "
               "bought again at once, and it pays from 3 times.");
 }
 
