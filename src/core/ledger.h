@@ -1,6 +1,5 @@
 // The ledger of one player: balances, history, play time and settings, shared by the save record and the state.
 #pragma once
-// The ledger: what the game remembers of one player, declared once for the save record and the game state.
 #include <algorithm>
 #include <cstdint>
 #include <variant>

@@ -1,6 +1,5 @@
 // Refusal: why an action is turned away, and the table of how each refusal reads and sounds.
 #pragma once
-// Why an action is turned away, and the one table that says how each refusal reads and sounds.
 #include <array>
 #include <cstddef>
 
