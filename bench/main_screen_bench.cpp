@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/screen_rig.h"
+#include "core/frame_wait.h"
 #include "platform/qt_runtime_dir_warning.h"
 #include "ui/scale.h"
 
@@ -87,6 +88,27 @@ void BM_PlayerFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayerFrame)->Unit(benchmark::kMicrosecond);
+
+// One second of play as the window runs it, the frames' own work and the repaints they cause: a frame every
+// 16 ms as a fixed tick gives them (argument 0), or each frame when the screen says the next is due (1), as the
+// window does. `frames` counts the wakeups of that second.
+void BM_PlayedSecond(benchmark::State& state) {
+    Shown& s = shown();
+    const bool sleeping = state.range(0) == 1;
+    double frames = 0, seconds = 0;
+    for (auto _ : state) {
+        for (double played = 0.0; played < 1.0; ++frames) {
+            const double delta =
+                sleeping ? dd::frame_wait::ms_until(s.rig->screen().seconds_to_next_frame()) / 1000.0 : FRAME;
+            s.rig->frame(delta);
+            QCoreApplication::processEvents();
+            played += delta;
+        }
+        ++seconds;
+    }
+    state.counters["frames"] = frames / seconds;
+}
+BENCHMARK(BM_PlayedSecond)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The frame handler with a row page showing: the header and that page's rows from their models. The argument is
 // the page (1 upgrades, 2 managers, 3 cores); the ventures page is shown again afterwards.

@@ -11,7 +11,7 @@
 namespace dd {
 
 GameWindow::GameWindow(const LaunchOptions& options, const std::filesystem::path& content_root)
-    : environment_(options.data_dir) {
+    : environment_(options.data_dir), frames_([this](double delta) { return _frame(delta); }) {
     auto quit = [this] {
         quitting_ = true;
         QCoreApplication::quit();
@@ -29,12 +29,16 @@ GameWindow::GameWindow(const LaunchOptions& options, const std::filesystem::path
             return;
         }
         services_->game.on_lifecycle(event);
+        frames_.wake();
     });
     connect(&quit_signals_, &QuitSignals::close_requested, this, &GameWindow::_close_requested);
 
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(16);
-    connect(&timer_, &QTimer::timeout, this, &GameWindow::_frame);
+    // Whatever the game tells, the screen answers in the next frame, at once.
+    GameSim& game = services_->game;
+    game.state_changed.connect([this] { frames_.wake(); });
+    game.caps_changed.connect([this] { frames_.wake(); });
+    game.notice.connect([this](const std::string&, NoticeKind) { frames_.wake(); });
+    game.offline_ready.connect([this](const OfflineReport&) { frames_.wake(); });
 }
 
 void GameWindow::start() {
@@ -42,15 +46,13 @@ void GameWindow::start() {
     screen_->start();
     services_->game.start();
     screen_->show();
-    since_frame_.start();
-    timer_.start();
+    frames_.start();
 }
 
-void GameWindow::_frame() {
-    const double delta = static_cast<double>(since_frame_.nsecsElapsed()) / 1e9;
-    since_frame_.restart();
+double GameWindow::_frame(double delta) {
     services_->game.frame(delta);
     screen_->frame(delta);
+    return screen_->seconds_to_next_frame();
 }
 
 // The game saves and asks to quit; an isolated or unplayable game ignores lifecycle events, and its window

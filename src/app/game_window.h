@@ -1,11 +1,10 @@
 // The game's desktop window: services on the real clock and audio, the portrait screen and its 16 ms frame loop.
 #pragma once
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <filesystem>
 #include <memory>
 
+#include "app/frame_timer.h"
 #include "app/lifecycle_bridge.h"
 #include "app/quit_signals.h"
 #include "platform/launch_options.h"
@@ -17,7 +16,8 @@
 namespace dd {
 
 // The game as a desktop program: the services on the real clock, environment and audio, the screen in a portrait
-// window, a 16 ms frame loop, and the window's and the application's lifecycle passed on to the game.
+// window, a frame loop that sleeps until the next change, and the window's and the application's lifecycle passed
+// on to the game.
 // Building it builds the services and the screen without starting the game; `start` does the rest.
 class GameWindow final : public QObject {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     void start();
 
 private:
-    void _frame();
+    double _frame(double delta);
     void _close_requested();
     static double _fitting_scale();
 
@@ -38,8 +38,7 @@ private:
     std::unique_ptr<MainScreen> screen_;
     std::unique_ptr<LifecycleBridge> lifecycle_;
     QuitSignals quit_signals_;
-    QTimer timer_;
-    QElapsedTimer since_frame_;
+    FrameTimer frames_;
 };
 
 }  // namespace dd

@@ -63,6 +63,15 @@ std::int64_t max_affordable(const std::optional<BigNum>& base, double growth, st
 // "0.6s", "45s", "1m 30s", "12.0h", "72h".
 std::string format_duration(double seconds);
 
+// The stretch of seconds around a duration whose text is the same: from `from` (included) to `until` (excluded).
+// A countdown's text changes after `seconds - from` more seconds, a count up's after `until - seconds`.
+struct DurationSpan {
+    double from = 0.0;
+    double until = 0.0;
+};
+// Negative durations all read "0s"; a value that is not finite has no stretch (both ends are the value).
+DurationSpan duration_text_span(double seconds);
+
 }  // namespace Formulas
 
 }  // namespace dd

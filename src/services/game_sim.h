@@ -100,6 +100,12 @@ public:
 
     // ---- production and offline time ----
     void frame(double delta);  // production (cut to one second), then the autosave timer
+    // Seconds of frames until the rules next act by themselves: a running cycle completes or the autosave is
+    // due. Infinite while the game does not run.
+    double seconds_to_next_event() const;
+    // Grows with every change of the state besides a running cycle's progress: an action, a completed cycle, a
+    // loaded record. What shows the state reads it again only when this has moved.
+    std::uint64_t revision() const { return revision_; }
     void tick(double delta);
     // Production over a whole stretch of play, counted as time played as frames count it; for a caller that jumps
     // from one cycle's end to the next instead of running frames (the balance bots).
@@ -262,6 +268,7 @@ private:
     // Per chain position; the screen asks the same questions every frame. Emptied by _refresh_tables.
     mutable std::vector<VentureAnswers> answers_;
 
+    std::uint64_t revision_ = 0;
     double _autosave_elapsed = 0.0;  // real seconds towards the next autosave
     bool _backgrounded = false;      // between a going-to-background event and the next return
     bool save_failure_told_ = false;  // the player has heard that saves fail, and none has succeeded since

@@ -32,6 +32,7 @@ void GameSim::mark_achievements_seen() {
 bool GameSim::_reach(AchievementWatch watch, std::optional<std::size_t> venture) {
     const std::vector<const AchievementRecord*> met = achievements_.take_met(watch, state_, config_, venture);
     if (met.empty()) return false;
+    ++revision_;  // reached in a frame of play time alone, it still changes what the header shows
     bool rewarded = false;
     for (const AchievementRecord* achievement : met) {
         state_.achievements.insert(achievement->id, clock_.unix_seconds());

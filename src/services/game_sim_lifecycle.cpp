@@ -1,6 +1,7 @@
 // Bringing the game to life, the frame handler with its autosave, and the window's and application's events.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/paragraphs.h"
 #include "services/game_sim.h"
@@ -103,6 +104,17 @@ void GameSim::play_stretch(double seconds) {
     covered_until_ += seconds;
     tick(seconds);
     _count_play_time(seconds);
+}
+
+double GameSim::seconds_to_next_event() const {
+    if (!state_.simulation_enabled || !state_.ready_for_play) return std::numeric_limits<double>::infinity();
+    double next = config_.economy.autosave_seconds - _autosave_elapsed;
+    for (std::size_t index = 0; index < state_.runtimes.size() && index < config_.businesses.size(); ++index) {
+        const BusinessRuntime& runtime = state_.runtimes[index];
+        if (!runtime.has_copies() || !runtime.running) continue;
+        next = std::min(next, _answers_at(index).duration - runtime.progress);
+    }
+    return std::max(0.0, next);
 }
 
 // Credits an absence the way a return from the background does: report, save, and the summary when it asks.

@@ -41,6 +41,8 @@ void GameSim::tick(double delta) {
 }
 
 BigNum GameSim::_grant_cycle_at(std::size_t index, std::int64_t cycles, const BigNum& factor, bool& returned) {
+    // A completed cycle changes what shows even when it pays no caps: copies returned, a hand-run cycle stopped.
+    ++revision_;
     const BigNum owned = _owned_at(index);
     const BigNum copies = _cycle_return_at(index, owned, cycles, factor);
     if (!copies.is_zero()) {

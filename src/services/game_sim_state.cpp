@@ -30,6 +30,9 @@ GameSim::GameSim(const ConfigDatabase& config, SaveSystem& saves, SoundBoard& au
         ladders_.push_back(&config.milestones.for_venture(business.id));
     }
     _refresh_tables();
+    // Every action ends in one of these, so counting them here counts every action's change.
+    state_changed.connect([this] { ++revision_; });
+    caps_changed.connect([this] { ++revision_; });
 }
 
 // A new game is the ledger's defaults with the starting caps: what those defaults say is what a new game clears.
@@ -99,6 +102,7 @@ void GameSim::load_record(const SaveRecord& data) {
     _refresh_tables();
     _apply_audio();
     state_.ready_for_play = true;
+    ++revision_;
 }
 
 void GameSim::_refresh_tables() {

@@ -4,7 +4,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <limits>
 
+#include "core/formulas.h"
 #include "services/game_sim.h"
 #include "ui/back_button.h"
 #include "ui/content_image.h"
@@ -91,6 +93,17 @@ void AchievementsPage::frame() {
         return;
     }
     _show_rows(next_, next_list_, achievements_model::next_rows(context_.game, utc_offset()));
+}
+
+double AchievementsPage::next_change() const {
+    const GameState& state = context_.game.state();
+    for (const AchievementRecord& achievement : context_.config.achievements) {
+        if (achievement.condition.measure != AchievementMeasure::play_time || state.achievements.contains(achievement.id))
+            continue;
+        const double played = state.play_time.played_seconds;
+        return Formulas::duration_text_span(played).until - played;
+    }
+    return std::numeric_limits<double>::infinity();
 }
 
 void AchievementsPage::_show_rows(std::vector<Row>& rows, QVBoxLayout* list, const std::vector<AchievementRow>& shown) {

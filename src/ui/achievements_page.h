@@ -30,6 +30,8 @@ public:
     void refresh() override;
     // Only the next rungs move with time; the whole page is shown again when one is reached.
     void frame() override;
+    // While a play-time rung is left, its text counts the time played up.
+    double next_change() const override;
 
     // The screen-reader names of the rows that show now, in reading order.
     QStringList shown_names() const;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <cmath>
+#include <limits>
 
 #include "services/game_sim.h"
 #include "ui/content_image.h"
@@ -95,6 +96,21 @@ void BusinessCard::refresh() {
     if (!view) return;
     _render(*view);
     shown_ = view;
+}
+
+void BusinessCard::frame() {
+    if (!built_ || !model_ || !shown_) return;
+    const std::optional<CardProgress> progress = model_->progress(game_);
+    if (!progress) return;
+    bar_->set_ratio(progress->ratio);
+    if (progress->time_left != shown_->time_left) bar_->set_time_left(QString::fromStdString(progress->time_left));
+    shown_->ratio = progress->ratio;
+    shown_->time_left = progress->time_left;
+}
+
+double BusinessCard::next_change() const {
+    if (!model_ || !shown_ || !shown_->bar_visible) return std::numeric_limits<double>::infinity();
+    return model_->seconds_to_change(game_, bar_->fill_pixels(), bar_->span_pixels());
 }
 
 void BusinessCard::_render(const CardView& view) {

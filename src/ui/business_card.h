@@ -29,6 +29,10 @@ public:
     // Sets the venture; only the first call builds the controls. Then refreshes.
     void setup(const std::string& business_id);
     void refresh();
+    // Between refreshes: the bar's fill and time left, all that time alone moves.
+    void frame();
+    // Seconds of play until frame would show something new; infinite while nothing moves.
+    double next_change() const;
 
     const std::string& business_id() const { return business_id_; }
     const CardModel* model() const { return model_ ? &*model_ : nullptr; }

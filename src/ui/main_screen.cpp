@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <algorithm>
+#include <limits>
 
 #include "services/game_sim.h"
 #include "ui/keyboard_navigation.h"
@@ -68,12 +70,27 @@ void MainScreen::frame(double) {
         if (splash_) splash_->mark_loaded();
         return;
     }
-    _refresh_header();
-    pages_[static_cast<std::size_t>(page_)]->frame();
+    Page& shown = *pages_[static_cast<std::size_t>(page_)];
+    if (shown_revision_ != game_.revision()) {
+        shown_revision_ = game_.revision();
+        _refresh_header();
+        shown.refresh();
+    } else {
+        shown.frame();
+    }
     _refresh_hint();
 }
 
+double MainScreen::seconds_to_next_frame() const {
+    if (!started_) return std::numeric_limits<double>::infinity();
+    if (!built() || shown_revision_ != game_.revision()) return 0.0;
+    double next = std::min(game_.seconds_to_next_event(), pages_[static_cast<std::size_t>(page_)]->next_change());
+    if (splash_) next = std::min(next, splash_->seconds_to_close());
+    return next;
+}
+
 void MainScreen::_refresh_all() {
+    shown_revision_ = game_.revision();
     _refresh_header();
     _refresh_presets();
     _refresh_error();

@@ -2,6 +2,7 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,8 +40,8 @@ class TouchScroller;
 struct OfflineReport;
 
 // The game's only screen: header, buy preset bar, first-run hint, error text, the scrolling pages and the tab
-// bar, with the dialog and the toast above them. Built once on the first frame after `start`, refreshed by
-// polling the game every frame; it only reads the game and calls its actions. What each page holds is the
+// bar, with the dialog and the toast above them. Built once on the first frame after `start`, refreshed when
+// the game's revision moves; it only reads the game and calls its actions. What each page holds is the
 // page's own (see page_list.h); the screen switches between them.
 class MainScreen final : public QWidget {
     Q_OBJECT
@@ -62,8 +63,12 @@ public:
 
     // The start hook: theme, splash, the game's signals; the build follows on the next frame.
     void start();
-    // The frame handler: builds on the first frame after start, then refreshes the header and the visible page.
+    // The frame handler: builds on the first frame after start; then, when the game has changed, refreshes the
+    // header and the visible page, else moves what time alone moves on that page.
     void frame(double delta);
+    // Seconds until the next frame is due: the next change the screen would show (a bar's next device pixel, a
+    // text's next change, the splash closing) or the rules' next event (a cycle completing, the autosave).
+    double seconds_to_next_frame() const;
 
     bool built() const { return !pages_.empty(); }
     int page() const { return page_; }
@@ -170,6 +175,8 @@ private:
     TouchScroller* touch_ = nullptr;
     KeyboardNavigation* keys_ = nullptr;
     bool started_ = false;
+    // The game's revision the header and the visible page last showed.
+    std::optional<std::uint64_t> shown_revision_;
 };
 
 }  // namespace dd

@@ -3,6 +3,7 @@
 // One page of the main screen: what it builds into its scrolling list, how it refreshes, and how the player
 // reaches it.
 #include <QString>
+#include <limits>
 
 class QVBoxLayout;
 
@@ -37,10 +38,12 @@ public:
     virtual Reach reach() const = 0;
     // Fills the page's list once, when the screen is built.
     virtual void build(QVBoxLayout* list) = 0;
-    // Shows what the game holds now: after an action, and when the page comes into view.
+    // Shows what the game holds now: after a change of the game, and when the page comes into view.
     virtual void refresh() = 0;
-    // Each frame while the page shows: by default what time alone may have changed is all of it.
-    virtual void frame() { refresh(); }
+    // Each frame between refreshes while the page shows: what time alone moves. Most pages show nothing that does.
+    virtual void frame() {}
+    // Seconds of play until frame would show something new on screen; infinite while nothing moves.
+    virtual double next_change() const { return std::numeric_limits<double>::infinity(); }
 
 protected:
     PageContext context_;

@@ -19,9 +19,6 @@ public:
     Reach reach() const override { return Reach::gear; }
     void build(QVBoxLayout* list) override;
     void refresh() override;
-    // Nothing here moves by itself: the volumes and the notation change by this page's own controls, which
-    // refresh the whole screen.
-    void frame() override {}
 
     SettingsTools* tools() const { return tools_; }
 

@@ -3,9 +3,12 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
+#include <limits>
 
 #include "platform/clock.h"
 #include "ui/content_image.h"
+#include "ui/input_events.h"
 
 namespace dd {
 
@@ -24,6 +27,11 @@ void SplashOverlay::frame() {
     if (_elapsed() >= MIN_SECONDS && !_waiting_on_load()) _close();
 }
 
+double SplashOverlay::seconds_to_close() const {
+    if (closed_ || _waiting_on_load()) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, MIN_SECONDS - _elapsed());
+}
+
 bool SplashOverlay::_waiting_on_load() const {
     if (loading) return true;
     return game_booting_ && game_booting_();
@@ -40,18 +48,11 @@ void SplashOverlay::_close() {
 }
 
 bool SplashOverlay::event(QEvent* event) {
+    if (is_touch_or_press(event->type()) || event->type() == QEvent::MouseMove) {
+        event->accept();
+        return true;
+    }
     switch (event->type()) {
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-            event->accept();
-            return true;
         case QEvent::ParentChange:
         case QEvent::Show:
             if (parentWidget()) setGeometry(parentWidget()->rect());

@@ -25,6 +25,8 @@ public:
     void mark_loaded() { loading = false; }
     // Closes on the first frame at which both the time and the load allow it.
     void frame();
+    // Seconds until a frame would close it; infinite once closed, or while it waits on the load or the boot.
+    double seconds_to_close() const;
     bool closed() const { return closed_; }
 
 Q_SIGNALS:

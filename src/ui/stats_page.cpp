@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
+#include "core/formulas.h"
 #include "services/game_sim.h"
 #include "ui/back_button.h"
 #include "ui/cores_chart.h"
@@ -115,6 +117,14 @@ QWidget* StatsPage::_history_table(std::size_t rows) {
 }
 
 void StatsPage::refresh() { _show_view(stats_model::stats_page(context_.game, utc_offset())); }
+
+double StatsPage::next_change() const {
+    const SaveStats& played = context_.game.state().play_time;
+    double next = std::numeric_limits<double>::infinity();
+    for (const double seconds : {played.run_seconds, played.played_seconds})
+        next = std::min(next, Formulas::duration_text_span(seconds).until - seconds);
+    return next;
+}
 
 void StatsPage::_show_view(const StatsView& view) {
     for (std::size_t i = 0; i < lines_.size() && i < view.lines.size(); ++i) {

@@ -24,6 +24,9 @@ public:
     Reach reach() const override { return Reach::settings; }
     void build(QVBoxLayout* list) override;
     void refresh() override;
+    // The play times count up while the page shows.
+    void frame() override { refresh(); }
+    double next_change() const override;
 
     CoresChart* chart() const { return chart_; }
     // The labels of the lines and of the table's rows that show now, in reading order.

@@ -2,12 +2,28 @@
 #include "ui/ventures_page.h"
 
 #include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
 
 #include "services/game_sim.h"
 #include "ui/business_card.h"
 #include "ui/main_screen.h"
 
 namespace dd {
+
+namespace {
+
+// Whether any of the card lies inside its scroll view's window. Asked of the geometry alone: what covers the
+// window (the dialog, the splash) is not worth the cost of finding out every frame.
+bool in_view(const QWidget* card) {
+    const QWidget* content = card->parentWidget();
+    const QWidget* viewport = content ? content->parentWidget() : nullptr;
+    if (!viewport || !card->isVisible()) return false;
+    return viewport->rect().intersects(card->geometry().translated(content->pos()));
+}
+
+}  // namespace
 
 void VenturesPage::build(QVBoxLayout* list) {
     GameSim& game = context_.game;
@@ -27,6 +43,18 @@ void VenturesPage::build(QVBoxLayout* list) {
 
 void VenturesPage::refresh() {
     for (BusinessCard* card : card_order_) card->refresh();
+}
+
+// Cards out of view move too, so a scroll never uncovers a bar that stood still.
+void VenturesPage::frame() {
+    for (BusinessCard* card : card_order_) card->frame();
+}
+
+double VenturesPage::next_change() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const BusinessCard* card : card_order_)
+        if (in_view(card)) next = std::min(next, card->next_change());
+    return next;
 }
 
 BusinessCard* VenturesPage::card(const std::string& business_id) const {

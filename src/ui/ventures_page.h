@@ -19,6 +19,9 @@ public:
     Reach reach() const override { return Reach::tab; }
     void build(QVBoxLayout* list) override;
     void refresh() override;
+    void frame() override;
+    // The soonest change among the cards scrolled into view.
+    double next_change() const override;
 
     BusinessCard* card(const std::string& business_id) const;
 

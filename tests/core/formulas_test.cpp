@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "services/content_milestones.h"
@@ -290,6 +291,32 @@ TEST(FormulasTest, FormatDuration) {
         {-1, "0s"},          {NaN, "0s"},         {INF, "0s"},
     };
     for (const Case& c : cases) EXPECT_EQ(Formulas::format_duration(c.seconds), c.want) << c.seconds;
+}
+
+// The screen sleeps until a shown duration's text changes, so the stretch must end exactly where the text does:
+// the same text just inside both ends, another just outside them.
+TEST(FormulasTest, DurationTextSpanEndsWhereTheTextChanges) {
+    std::vector<double> values = {0.0, 0.04, 0.06, 9.94, 9.96, 10.0, 10.4, 10.6, 59.4, 59.6, 60.0, 60.5, 3599.5,
+                                  3600.0, 3779.0, 3781.0, 172799.0, 172800.0, 174599.0, 174601.0, 1e7};
+    std::mt19937_64 random(26);
+    std::uniform_real_distribution<double> exponent(-3.0, 6.5);
+    for (int i = 0; i < 20000; ++i) values.push_back(std::pow(10.0, exponent(random)));
+    for (const double seconds : values) {
+        const Formulas::DurationSpan span = Formulas::duration_text_span(seconds);
+        const std::string text = Formulas::format_duration(seconds);
+        ASSERT_LE(span.from, seconds);
+        ASSERT_LT(seconds, span.until);
+        const double near = 1e-9 * std::max(1.0, seconds);
+        // A boundary exactly on the value itself is the one case with no "just inside" below it.
+        if (span.from < seconds) ASSERT_EQ(Formulas::format_duration(span.from + near), text) << seconds;
+        ASSERT_EQ(Formulas::format_duration(span.until - near), text) << seconds;
+        ASSERT_NE(Formulas::format_duration(span.until + near), text) << seconds;
+        if (span.from > 0.0) ASSERT_NE(Formulas::format_duration(span.from - near), text) << seconds;
+    }
+    EXPECT_EQ(Formulas::duration_text_span(-5).until, 0.0);
+    const Formulas::DurationSpan nowhere = Formulas::duration_text_span(INF);
+    EXPECT_EQ(nowhere.from, INF);
+    EXPECT_EQ(nowhere.until, INF);
 }
 
 }  // namespace

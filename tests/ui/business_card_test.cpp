@@ -75,15 +75,7 @@ TEST(CycleBar, FillsToTheDevicePixel) {
 }
 
 TEST_F(ScreenFixture, ALongCycleShowsItsTimeLeftInsideTheBar) {
-    edit_as_record(game, [&](SaveRecord& r) {
-        r.caps = BigNum::from_int(1'000'000);
-        venture_entry(r, "scrap_yard").owned = BigNum::from_int(100);
-    });
-    ASSERT_TRUE(game.try_buy("water_stand"));
-    ASSERT_TRUE(game.try_start("water_stand"));
-    const double progress = game.cycle_duration("water_stand") - 12.4;
-    edit_as_record(game, [&](SaveRecord& r) { venture_entry(r, "water_stand").progress = progress; });
-    rig.frame(0.0);
+    run_long_cycle(12.4);
     CycleBar* bar = screen.card("water_stand")->bar();
     EXPECT_EQ(bar->time_left(), "12s");
     const QImage shown = bar->grab().toImage();

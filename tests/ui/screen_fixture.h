@@ -39,6 +39,18 @@ struct ScreenFixture : ::testing::Test {
         return found;
     }
     void press(const char* name) { find(name)->click(); }
+    // The water stand, bought and started by hand, with this many seconds of its long cycle left, then a frame.
+    void run_long_cycle(double seconds_left) {
+        edit_as_record(game, [&](SaveRecord& r) {
+            r.caps = BigNum::from_int(1'000'000);
+            venture_entry(r, "scrap_yard").owned = BigNum::from_int(100);
+        });
+        ASSERT_TRUE(game.try_buy("water_stand"));
+        ASSERT_TRUE(game.try_start("water_stand"));
+        const double progress = game.cycle_duration("water_stand") - seconds_left;
+        edit_as_record(game, [&](SaveRecord& r) { venture_entry(r, "water_stand").progress = progress; });
+        rig.frame(0.0);
+    }
 };
 
 }  // namespace dd::testing

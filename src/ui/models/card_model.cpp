@@ -2,6 +2,7 @@
 #include "ui/models/card_model.h"
 
 #include <algorithm>
+#include <limits>
 #include <fmt/format.h>
 
 #include "core/formulas.h"
@@ -21,7 +22,8 @@ std::optional<CardView> CardModel::refresh(const GameSim& game) {
 
     const bool unlocked = game.is_unlocked(business_id_);
     const double duration = game.cycle_duration(business_id_);
-    const double ratio = run->running && duration > 0.0 ? std::clamp(run->progress / duration, 0.0, 1.0) : 0.0;
+    const CardProgress progress = _progress_of(*run, duration);
+    const double ratio = progress.ratio;
     const bool owned = run->has_copies();
 
     CardView view;
@@ -32,8 +34,7 @@ std::optional<CardView> CardModel::refresh(const GameSim& game) {
     view.rate = _rate_text(game, business_id_, duration);
     view.ratio = ratio;
     view.bar_visible = unlocked && owned;
-    if (run->running && duration >= TIME_LEFT_FROM_SECONDS)
-        view.time_left = Formulas::format_duration(std::max(0.0, duration - run->progress));
+    view.time_left = progress.time_left;
 
     if (!unlocked) {
         view.tint = LOCKED_TINT;
@@ -56,6 +57,37 @@ std::optional<CardView> CardModel::refresh(const GameSim& game) {
     view.buy_name = _buy_name(game, quote, unlocked, record.name);
     view.buy_enabled = quote.can();
     return view;
+}
+
+std::optional<CardProgress> CardModel::progress(const GameSim& game) {
+    const BusinessRuntime* run = game.state().runtimes.find(business_id_);
+    if (!run) return std::nullopt;
+    const CardProgress progress = _progress_of(*run, game.cycle_duration(business_id_));
+    last_ratio_ = std::max(last_ratio_, progress.ratio);
+    return progress;
+}
+
+CardProgress CardModel::_progress_of(const BusinessRuntime& run, double duration) {
+    CardProgress progress;
+    if (run.running && duration > 0.0) progress.ratio = std::clamp(run.progress / duration, 0.0, 1.0);
+    if (run.running && duration >= TIME_LEFT_FROM_SECONDS)
+        progress.time_left = Formulas::format_duration(std::max(0.0, duration - run.progress));
+    return progress;
+}
+
+// The bar draws lround(ratio * span) pixels, so its next pixel comes when the ratio passes the next half pixel.
+double CardModel::seconds_to_change(const GameSim& game, int fill, int span) const {
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
+    const BusinessRuntime* run = game.state().runtimes.find(business_id_);
+    const double duration = game.cycle_duration(business_id_);
+    if (!run || !run->running || !run->has_copies() || !(duration > 0.0)) return NEVER;
+    double next = NEVER;
+    if (span > 0 && fill < span) next = (fill + 0.5) * duration / span - run->progress;
+    if (duration >= TIME_LEFT_FROM_SECONDS) {
+        const double left = std::max(0.0, duration - run->progress);
+        next = std::min(next, left - Formulas::duration_text_span(left).from);
+    }
+    return std::max(0.0, next);
 }
 
 std::string CardModel::_rate_text(const GameSim& game, const std::string& id, double duration) {

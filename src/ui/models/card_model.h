@@ -8,6 +8,7 @@
 namespace dd {
 
 class GameSim;
+struct BusinessRuntime;
 struct BuyQuote;
 struct StartQuote;
 
@@ -32,6 +33,12 @@ struct CardView {
     bool flash_started = false;  // this refresh began a completion flash
 };
 
+// What time alone moves on a card between refreshes: the bar's fill and the time left inside it.
+struct CardProgress {
+    double ratio = 0.0;
+    std::string time_left;
+};
+
 // The rules of one venture card. It lives as long as its card: the ratio of the previous refresh and
 // the flash state carry from one refresh to the next.
 class CardModel {
@@ -48,12 +55,19 @@ public:
 
     // Absent when the game has no run state for the venture: the card keeps what it showed.
     std::optional<CardView> refresh(const GameSim& game);
+    // The progress alone, for the frames between refreshes; absent as for refresh. A fall of the ratio is left
+    // for the next refresh to flash.
+    std::optional<CardProgress> progress(const GameSim& game);
+    // Seconds of play until the progress shows differently: the fill, drawn `fill` of `span` device pixels now,
+    // reaches its next pixel, or the time left its next text. Infinite while no cycle runs.
+    double seconds_to_change(const GameSim& game, int fill, int span) const;
     // The flash's fade has run out.
     void end_flash() { flashing_ = false; }
     bool flashing() const { return flashing_; }
     const std::string& business_id() const { return business_id_; }
 
 private:
+    static CardProgress _progress_of(const BusinessRuntime& run, double duration);
     static std::string _rate_text(const GameSim& game, const std::string& id, double duration);
     static void _refresh_start(CardView& view, const StartQuote& quote);
     static std::string _buy_text(const GameSim& game, const BuyQuote& quote, bool unlocked);
