@@ -16,6 +16,9 @@
 
 #include "app/screen_rig.h"
 #include "core/frame_wait.h"
+#include "platform/fault_injecting_file_system.h"
+#include "platform/memory_file_system.h"
+#include "services/record_edit.h"
 #include "platform/qt_runtime_dir_warning.h"
 #include "ui/scale.h"
 
@@ -149,6 +152,61 @@ void BM_WindowRepaint(benchmark::State& state) {
     for (auto _ : state) s.rig->screen().repaint();
 }
 BENCHMARK(BM_WindowRepaint)->Unit(benchmark::kMillisecond);
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A hundred purchases in a row, each followed by a frame, on a disk whose every sync takes 20 ms. The time is the
+// screen's thread's: each purchase with the game's and the screen's frame handlers after it (the repaint they cause
+// runs outside the measure). `worst_ms` is the slowest purchase and frame; `store_write_ms` one save written and
+// waited for, which each purchase cost before saves left the screen's thread; `writes` how many saves the hundred
+// purchases came to; `last_on_disk_ms` the wait from the last purchase until its save was on the disk.
+void BM_PurchasesOnASlowDisk(benchmark::State& state) {
+    dd::MemoryFileSystem memory;
+    dd::FaultInjectingFileSystem slow(memory);
+    slow.slow_syncs(std::chrono::milliseconds(20));
+    dd::ScreenRig rig(DD_SOURCE_DIR, "/slow-disk", &slow);
+    dd::GameSim& game = rig.game();
+    dd::play_mid_game(game);
+    dd::edit_as_record(game, [](dd::SaveRecord& record) { record.caps = dd::BigNum(1.0, 60); });
+    rig.show_past_splash();
+    const std::string first = game.config().businesses.front().id;
+
+    game.settle_saves();
+    std::size_t operations = slow.operations();
+    const auto written = std::chrono::steady_clock::now();
+    game.save_now();
+    const double store_write = seconds_since(written);
+    const std::size_t operations_per_write = slow.operations() - operations;
+
+    double worst = 0.0;
+    double last_on_disk = 0.0;
+    std::size_t writes = 0;
+    for (auto _ : state) {
+        operations = slow.operations();
+        double total = 0.0;
+        for (int i = 0; i < 100; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            game.try_buy(first);
+            rig.frame(FRAME);
+            const double took = seconds_since(start);
+            worst = std::max(worst, took);
+            total += took;
+            QCoreApplication::processEvents();
+        }
+        const auto last = std::chrono::steady_clock::now();
+        game.settle_saves();
+        last_on_disk = std::max(last_on_disk, seconds_since(last));
+        writes = (slow.operations() - operations) / operations_per_write;
+        state.SetIterationTime(total / 100.0);
+    }
+    state.counters["worst_ms"] = worst * 1e3;
+    state.counters["store_write_ms"] = store_write * 1e3;
+    state.counters["writes"] = static_cast<double>(writes);
+    state.counters["last_on_disk_ms"] = last_on_disk * 1e3;
+}
+BENCHMARK(BM_PurchasesOnASlowDisk)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 }  // namespace
 

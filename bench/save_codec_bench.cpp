@@ -1,10 +1,12 @@
 // What one save costs in CPU apart from the disk: encoding the record the game builds, and decoding the file text
 // as every load does. The record is a late-game one: ten ventures, 40 upgrades, a 20-entry prestige history.
+// The JSON library's own dump and parse of the same text are the yardsticks, run beside them.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "core/json.h"
 #include "core/save_codec.h"
 
 namespace {
@@ -55,5 +57,19 @@ void BM_SaveDecode(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_SaveDecode);
+
+void BM_LibraryDump(benchmark::State& state) {
+    const dd::Json tree = dd::Json::parse(dd::SaveCodec::encode(late_game_record()));
+    for (auto _ : state) benchmark::DoNotOptimize(tree.dump());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(tree.dump().size()));
+}
+BENCHMARK(BM_LibraryDump);
+
+void BM_LibraryParse(benchmark::State& state) {
+    const std::string text = dd::SaveCodec::encode(late_game_record());
+    for (auto _ : state) benchmark::DoNotOptimize(dd::Json::parse(text, nullptr, false));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_LibraryParse);
 
 }  // namespace

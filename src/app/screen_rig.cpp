@@ -9,9 +9,11 @@
 
 namespace dd {
 
-ScreenRig::ScreenRig(const std::filesystem::path& content_root, const std::filesystem::path& data_dir) {
+ScreenRig::ScreenRig(const std::filesystem::path& content_root, const std::filesystem::path& data_dir,
+                     FileSystem* files) {
     environment_.data_dir = data_dir;
-    stack_ = std::make_unique<ServiceStack>(content_root, environment_, clock_, std::make_unique<SilentMixer>());
+    stack_ = std::make_unique<ServiceStack>(content_root, environment_, clock_, std::make_unique<SilentMixer>(),
+                                            QuitSeam{}, files);
     stack_->game.start();
     screen_ = std::make_unique<MainScreen>(stack_->game, clock_);
     screen_->resize(scale::size(scale::CANVAS_WIDTH, scale::CANVAS_HEIGHT));

@@ -14,7 +14,9 @@ namespace dd {
 // screen benchmark and the widget tests drive. The save files live in `data_dir`.
 class ScreenRig {
 public:
-    ScreenRig(const std::filesystem::path& content_root, const std::filesystem::path& data_dir);
+    // The saves go to the disk unless other files are given, such as a slow one for a benchmark.
+    ScreenRig(const std::filesystem::path& content_root, const std::filesystem::path& data_dir,
+              FileSystem* files = nullptr);
 
     GameSim& game() { return stack_->game; }
     MainScreen& screen() { return *screen_; }

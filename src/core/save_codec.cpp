@@ -77,35 +77,6 @@ double volume(const Json* raw, double fallback) {
 
 }  // namespace
 
-std::string SaveCodec::encode(const SaveRecord& data) {
-    Json out = Json::object();
-    out["schema"] = SCHEMA_VERSION;
-    out["caps"] = save_json::amount_json(data.caps);
-    out["lifetime_run"] = save_json::amount_json(data.lifetime_run);
-    out["lifetime_all"] = save_json::amount_json(data.lifetime_all);
-    out["best_run"] = save_json::amount_json(data.best_run);
-    out["cores"] = save_json::amount_json(data.cores);
-    out["cores_spent"] = save_json::amount_json(data.cores_spent);
-    out["cores_earned"] = save_json::amount_json(data.cores_earned);
-    out["prestige_count"] = data.prestige_count;
-    out["prestige_history"] = Json::array();
-    for (const SaveHistoryEntry& entry : data.prestige_history) out["prestige_history"].push_back(save_json::history_entry(entry));
-    out["businesses"] = Json::object();
-    for (const BusinessRuntime& venture : data.runtimes) out["businesses"][venture.id] = save_json::business_entry(venture);
-    out["upgrades"] = data.upgrades;
-    out["managers"] = data.managers;
-    out["manager_extras"] = data.manager_extras;
-    out["last_active"] = data.last_active;
-    out["settings"] = save_json::settings(data);
-    out["unknown"] = data.unknown_fields.is_object() ? data.unknown_fields : Json::object();
-    out["business_extras"] = Json::object();
-    for (const auto& [id, extra] : data.business_extras) out["business_extras"][id] = save_json::business_extra(extra);
-    out["stats"] = save_json::stats(data.play_time);
-    out["achievements"] = save_json::achievements(data.achievements);
-    // Texts that are not valid UTF-8 are written with replacement characters rather than failing the save.
-    return out.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 SaveDecodeResult SaveCodec::decode(std::string_view raw_text, const std::vector<std::string>& known_business_ids) {
     // A damaged file can be huge or nested without end; both are refused before the parser sees them.
     if (raw_text.size() > MAX_TEXT_BYTES) return _fail("Save is not a JSON object.");

@@ -1,4 +1,4 @@
-// Reading amounts, counts, numbers and flags from a save, and writing its entries, settings and stats.
+// Reading amounts, counts, numbers and flags from a save, and the saved forms of amounts and counts.
 #include "core/save_json.h"
 
 #include <algorithm>
@@ -59,53 +59,21 @@ BigNum count(const Json& value) {
 
 Json amount_json(const BigNum& value) { return Json{{"m", value.m()}, {"e", value.e()}}; }
 
-Json count_json(const std::optional<BigNum>& value) {
+std::optional<std::int64_t> whole_count(const std::optional<BigNum>& value) {
     if (!value || value->is_zero() || value->is_negative()) return 0;
-    if (value->e() >= 15) return amount_json(*value);
+    if (value->e() >= 15) return std::nullopt;
     const double v = value->to_float();
     const double nearest = std::round(v);
     // A held value is good to about fifteen digits: from 10^9 on, the tolerance grows with the count, so
     // that a whole count that carries rounding is written as itself instead of one copy less.
     const double tolerance = std::max(0.001, v * 1e-12);
-    const double whole_count = std::fabs(v - nearest) <= tolerance ? nearest : std::floor(v);
-    return static_cast<std::int64_t>(whole_count);
+    const double whole_copies = std::fabs(v - nearest) <= tolerance ? nearest : std::floor(v);
+    return static_cast<std::int64_t>(whole_copies);
 }
 
-Json business_entry(const SaveBusiness& entry) {
-    const double progress = std::isfinite(entry.progress) ? std::clamp(entry.progress, 0.0, MAX_PROGRESS) : 0.0;
-    return Json{{"owned", count_json(entry.owned)},
-                {"bought", count_json(entry.bought)},
-                {"progress", progress},
-                {"running", entry.running},
-                {"has_manager", entry.has_manager}};
-}
-
-Json business_extra(const SaveBusinessExtra& extra) {
-    if (const auto* entry = std::get_if<SaveBusiness>(&extra)) return business_entry(*entry);
-    return std::get<Json>(extra);
-}
-
-Json history_entry(const SaveHistoryEntry& entry) {
-    return Json{{"unix", entry.unix}, {"gained", amount_json(entry.gained)}, {"lifetime", amount_json(entry.lifetime)}};
-}
-
-Json settings(const Ledger& ledger) {
-    return Json{{"sfx", ledger.sfx_volume},
-                {"music", ledger.music_volume},
-                {"buy_preset", ledger.buy_preset},
-                {"hints_dismissed", ledger.hints_dismissed},
-                {"notation", notation_key(ledger.notation)},
-                {"achievements_seen", ledger.achievements_seen}};
-}
-
-Json stats(const SaveStats& stats) {
-    return Json{{"played_seconds", stats.played_seconds}, {"run_seconds", stats.run_seconds}};
-}
-
-Json achievements(const OrderedMap<std::int64_t>& reached) {
-    Json out = Json::object();
-    for (const auto& [id, unix] : reached) out[id] = unix;
-    return out;
+Json count_json(const std::optional<BigNum>& value) {
+    if (const std::optional<std::int64_t> copies = whole_count(value)) return *copies;
+    return amount_json(*value);
 }
 
 }  // namespace dd::save_json

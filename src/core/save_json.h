@@ -1,4 +1,4 @@
-// Readers of single values of a save file that never fail, and writers of its pieces.
+// Readers of single values of a save file that never fail, and the saved forms of amounts and counts.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -25,15 +25,11 @@ std::int64_t whole(const Json& value);
 // True only for JSON true; a missing member or any other value reads as false.
 bool flag(const Json* value);
 
-// Writers of the pieces of a save file.
+// The saved forms of amounts and counts.
 Json amount_json(const BigNum& value);
-// A count as a whole number while it is one to the precision held, as an amount object from 10^15 on.
+// A count is written as a whole number while it is one to the precision held, as an amount object from 10^15 on;
+// whole_count is that number, absent when the amount object is written.
+std::optional<std::int64_t> whole_count(const std::optional<BigNum>& value);
 Json count_json(const std::optional<BigNum>& value);
-Json business_entry(const SaveBusiness& entry);
-Json business_extra(const SaveBusinessExtra& extra);
-Json history_entry(const SaveHistoryEntry& entry);
-Json settings(const Ledger& ledger);
-Json stats(const SaveStats& stats);
-Json achievements(const OrderedMap<std::int64_t>& reached);
 
 }  // namespace dd::save_json

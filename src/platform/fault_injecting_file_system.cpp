@@ -1,4 +1,7 @@
+// The fault-injecting file system: counts operations and turns the chosen one into its fault.
 #include "platform/fault_injecting_file_system.h"
+
+#include <thread>
 
 namespace dd {
 
@@ -50,6 +53,7 @@ std::optional<std::string> FaultInjectingFileSystem::read(const fs::path& path, 
 }
 
 bool FaultInjectingFileSystem::write_synced(const fs::path& path, const std::string& content) {
+    std::this_thread::sleep_for(sync_time_);
     std::optional<FileFault> fault = _next();
     if (!fault && full_) fault = FileFault::no_space;
     if (!fault) return disk_.write_synced(path, content);
@@ -73,6 +77,7 @@ bool FaultInjectingFileSystem::write_synced(const fs::path& path, const std::str
 }
 
 bool FaultInjectingFileSystem::rename(const fs::path& from, const fs::path& to) {
+    std::this_thread::sleep_for(sync_time_);
     return !_next() && disk_.rename(from, to);
 }
 

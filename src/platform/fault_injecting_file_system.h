@@ -1,7 +1,9 @@
+// A file system for the fault sweeps that fails, tears or stops at the nth operation as real disks do.
 #pragma once
 // Files that misbehave on cue, for the fault sweeps: the nth operation meets one of the faults real disks give, or
 // the process is taken to stop right after it. Reads, writes, renames, removals and folder creations count as
 // operations; asking whether a file exists or listing a folder only looks, and always answers truthfully.
+#include <chrono>
 #include <cstddef>
 #include <optional>
 
@@ -36,6 +38,9 @@ public:
     // A full disk until it is freed: every write stops part way with ENOSPC.
     void fill() { full_ = true; }
     void free_space() { full_ = false; }
+    // A slow disk, as a phone's flash under load: every write and rename waits this long for its sync. Set it
+    // before anything writes.
+    void slow_syncs(std::chrono::microseconds each) { sync_time_ = each; }
 
     std::size_t operations() const { return operations_; }  // counted since the last arm or disarm
     bool struck() const { return struck_; }                 // the armed fault has happened
@@ -59,6 +64,7 @@ private:
     std::size_t armed_at_ = 0;  // 0: nothing armed
     FileFault fault_ = FileFault::io_error;
     bool full_ = false;
+    std::chrono::microseconds sync_time_{0};
     mutable std::size_t operations_ = 0;
     mutable bool struck_ = false;
     mutable bool stopped_ = false;

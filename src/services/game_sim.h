@@ -22,6 +22,7 @@
 #include "services/import_quote.h"
 #include "services/game_state.h"
 #include "services/save_system.h"
+#include "services/save_writer.h"
 #include "services/sound_board.h"
 #include "services/upgrade_effects.h"
 #include "services/venture_answers.h"
@@ -64,7 +65,11 @@ public:
     SaveRecord to_save_data() const;  // the save record, a snapshot later changes do not reach
     // Takes a save record as the whole state, as a boot from disk does; the run flags stay as they are.
     void load_record(const SaveRecord& data);
+    // Writes the state and waits for the disk: true when it is the live save. Actions that need no answer hand
+    // their save over and go on; these callers wait, as do a boot, a prestige, a reset, an import and the lifecycle.
     bool save_now();
+    // Waits until every save handed over is on the disk, or has failed, before anyone else reads the files.
+    void settle_saves();
     void dismiss_hints();
     void acknowledge_startup_note();
     void set_buy_preset(std::int64_t preset);
@@ -215,6 +220,12 @@ private:
     void _catch_up_achievements();
 
     // ---- saving and carrying saves ----
+    // Encodes the state and hands it to the writer; absent when there is nothing to save.
+    std::optional<std::uint64_t> _hand_over_save();
+    // A save whose result nobody waits for: handed over, and its failure told when the writer has finished it.
+    void _save_later();
+    // Tells of the writes finished since the last look; the outcome of the newest, true when there was none.
+    bool _report_saves();
     // Tells the player once when saves begin to fail, and again after one has succeeded; passes the result on.
     bool _report_save(bool saved);
     bool _refuse_import(ImportRefusal refusal, const std::string& codec_error = "");
@@ -275,6 +286,9 @@ private:
     // The latest wall time (Unix seconds) already accounted for: by a save's stamp at boot or import, by the frames'
     // production, by credited absences. Only wall time beyond it is credited; a clock set back never lowers it.
     double covered_until_ = 0.0;
+
+    // Last, so that it is stopped first: the saves still pending are written before anything else goes.
+    SaveWriter writer_;
 };
 
 }  // namespace dd

@@ -25,7 +25,7 @@ void GameSim::mark_achievements_seen() {
     const auto held = static_cast<std::int64_t>(state_.achievements.size());
     if (state_.achievements_seen == held) return;
     state_.achievements_seen = held;
-    save_now();
+    _save_later();
     state_changed.emit();
 }
 

@@ -46,6 +46,7 @@ void GameSim::boot_from_disk() {
         return;
     }
 
+    settle_saves();
     const SaveLoadResult loaded = saves_.load_from_disk(config_.business_ids());
     if (!loaded.ok) {
         start_new_game();
@@ -78,6 +79,7 @@ OfflineReport GameSim::_credit_since_saved() {
 }
 
 void GameSim::frame(double delta) {
+    _report_saves();
     if (!state_.simulation_enabled || !state_.ready_for_play) return;
     // A long frame (a stall, a debugger) produces for one second; the rest of its time is a gap below.
     const double step = std::min(delta, 1.0);
@@ -94,7 +96,7 @@ void GameSim::frame(double delta) {
     if (std::isfinite(delta) && delta > 0.0) _autosave_elapsed += delta;
     if (_autosave_elapsed >= config_.economy.autosave_seconds) {
         _autosave_elapsed = 0.0;
-        save_now();
+        _save_later();
     }
 }
 
@@ -123,7 +125,7 @@ void GameSim::_credit_absence(std::int64_t seconds) {
     const OfflineReport report = apply_elapsed(seconds);
     if (seconds > 0) covered_until_ += static_cast<double>(seconds);
     state_.last_offline_report = report;
-    save_now();
+    _save_later();
     if (report.should_popup) offline_ready.emit(report);
 }
 

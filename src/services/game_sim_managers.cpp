@@ -72,7 +72,7 @@ bool GameSim::_settle_purchase(const std::string& sound, const std::string& mess
     _play(sound);
     _notify(message, NoticeKind::good);
     _reach(watch);
-    save_now();
+    _save_later();
     state_changed.emit();
     caps_changed.emit();
     return true;

@@ -54,7 +54,7 @@ bool GameSim::commit_prestige() {
     // Reached after the reset is safely written, so a rollback never has to take one back.
     const bool reset_reached = _reach(AchievementWatch::resets);
     const bool cores_reached = _reach(AchievementWatch::cores);
-    if (reset_reached || cores_reached) save_now();
+    if (reset_reached || cores_reached) _save_later();
     state_changed.emit();
     caps_changed.emit();
     return true;
@@ -84,6 +84,7 @@ void GameSim::_trim_history() {
 
 void GameSim::reset_progress() {
     if (!config_.playable) return;
+    settle_saves();  // the files are moved away whole, not under a write
     const bool moved = saves_.quarantine_current("manual_reset");
     start_new_game();
     save_now();

@@ -97,7 +97,7 @@ bool GameSim::try_start(const std::string& business_id) {
     runtime->running = true;
     runtime->progress = 0.0;
     _play("click");
-    save_now();
+    _save_later();
     state_changed.emit();
     return true;
 }

@@ -106,7 +106,7 @@ bool GameSim::try_buy(const std::string& business_id) {
         _play("buy");
     }
     _reach(AchievementWatch::copies, static_cast<std::size_t>(_chain_index(business_id)));
-    save_now();
+    _save_later();
     state_changed.emit();
     caps_changed.emit();
     return true;

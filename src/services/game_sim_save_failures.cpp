@@ -8,6 +8,12 @@
 
 namespace dd {
 
+bool GameSim::_report_saves() {
+    bool newest = true;
+    for (const bool saved : writer_.take_outcomes()) newest = _report_save(saved);
+    return newest;
+}
+
 bool GameSim::_report_save(bool saved) {
     if (saved) {
         save_failure_told_ = false;

@@ -24,7 +24,8 @@ GameSim::GameSim(const ConfigDatabase& config, SaveSystem& saves, SoundBoard& au
       audio_(audio),
       clock_(clock),
       quit_(std::move(quit)),
-      effects_(UpgradeEffects::gather(config, state_.purchased)) {
+      effects_(UpgradeEffects::gather(config, state_.purchased)),
+      writer_(saves) {
     for (const BusinessRecord& business : config.businesses) {
         chain_positions_.insert(business.id, ladders_.size());
         ladders_.push_back(&config.milestones.for_venture(business.id));
@@ -125,29 +126,46 @@ void GameSim::_restore_manager(const std::string& manager_id) {
     if (BusinessRuntime* runtime = state_.runtimes.find(manager->business_id)) runtime->has_manager = true;
 }
 
-bool GameSim::save_now() {
-    if (!state_.ready_for_play || !config_.playable) return false;
+std::optional<std::uint64_t> GameSim::_hand_over_save() {
+    if (!state_.ready_for_play || !config_.playable) return std::nullopt;
     state_.last_active = clock_.unix_seconds();
-    return _report_save(saves_.save_text(SaveCodec::encode(to_save_data())));
+    return writer_.hand_over(SaveCodec::encode(to_save_data()));
+}
+
+void GameSim::_save_later() {
+    _hand_over_save();
+    _report_saves();
+}
+
+bool GameSim::save_now() {
+    const std::optional<std::uint64_t> ticket = _hand_over_save();
+    if (!ticket) return false;
+    writer_.wait_for(*ticket);
+    return _report_saves();
+}
+
+void GameSim::settle_saves() {
+    writer_.settle();
+    _report_saves();
 }
 
 void GameSim::acknowledge_startup_note() { state_.startup_note.clear(); }
 
 void GameSim::dismiss_hints() {
     state_.hints_dismissed = true;
-    save_now();
+    _save_later();
     state_changed.emit();
 }
 
 void GameSim::set_buy_preset(std::int64_t preset) {
     state_.buy_preset = preset;
-    save_now();
+    _save_later();
     state_changed.emit();
 }
 
 void GameSim::set_notation(Notation value) {
     state_.notation = value;
-    save_now();
+    _save_later();
     state_changed.emit();
 }
 
@@ -155,14 +173,14 @@ void GameSim::set_sfx_volume(double value, bool persist) {
     if (!std::isfinite(value)) return;  // a slider never sends one; a script might
     state_.sfx_volume = std::clamp(value, 0.0, 1.0);
     _apply_audio();
-    if (persist) save_now();
+    if (persist) _save_later();
 }
 
 void GameSim::set_music_volume(double value, bool persist) {
     if (!std::isfinite(value)) return;
     state_.music_volume = std::clamp(value, 0.0, 1.0);
     _apply_audio();
-    if (persist) save_now();
+    if (persist) _save_later();
 }
 
 void GameSim::_apply_audio() {

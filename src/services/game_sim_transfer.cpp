@@ -54,6 +54,7 @@ bool GameSim::export_to_file(const std::filesystem::path& path) {
         _notify("There is no game to export.", NoticeKind::bad);
         return false;
     }
+    settle_saves();  // the store's files are the writer's until it has finished
     if (!saves_.write_copy(path, text + "\n")) {
         _notify(fmt::format("The save could not be written to {}.", path.string()), NoticeKind::bad);
         return false;

@@ -1,3 +1,4 @@
+// The import quote's refusal texts: why a pasted save cannot replace the game.
 #include "services/import_quote.h"
 
 #include "core/save_transfer.h"

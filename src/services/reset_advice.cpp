@@ -1,3 +1,4 @@
+// Reset advice: the next run's climb against this one's, with the core upgrades bought again at once.
 #include "services/reset_advice.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Reset advice: whether a reset for cores pays now, and the sentence the cores page shows.
 #pragma once
 // Whether a reset for cores pays now, in the one sentence the cores page shows beside its button. The balance
 // bots reset on the same answer, so the measured curves follow what the player is told.

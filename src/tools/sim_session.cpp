@@ -68,6 +68,9 @@ Json SimSession::_run(const Json& command) {
 
     CommandOutcome outcome = found->second.run(*this, command);
     if (outcome.error) return error_answer(std::move(*outcome.error));
+    // The command's save is written, and a failed one told, before the answer, so every answer shows what its own
+    // command caused, as when saves were written in place.
+    game().settle_saves();
     Json answer{{"cmd", name}, {"result", std::move(outcome.result)}};
     _take_events(answer);
     return answer;

@@ -1,3 +1,4 @@
+// The accessible interfaces that announce grouped buttons as tabs or radio buttons.
 #include "ui/accessible_buttons.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// Screen-reader roles and names for buttons: page tabs in a tab list, choices in a radio group.
 #pragma once
 
 class QString;

@@ -15,62 +15,62 @@
 namespace dd {
 
 ActionRow::ActionRow(const ConfigDatabase& config, const Palette& palette, QWidget* parent)
-    : QFrame(parent), config_(config), palette_(palette) {}
+    : QFrame(parent), _config(config), _palette(palette) {}
 
 void ActionRow::setup(const std::string& id) {
-    row_id_ = id;
-    if (button_) return;
+    _row_id = id;
+    if (_button) return;
     const PanelLayout frame = build_panel_layout(this, 280);
-    icon_ = frame.icon;
-    icon_->hide();
-    title_ = make_label(this, 44, palette_.amber, true);
-    body_ = make_label(this, 36, palette_.text_dim, true);
-    frame.texts->addWidget(title_);
-    frame.texts->addWidget(body_);
+    _icon = frame.icon;
+    _icon->hide();
+    _title = make_label(this, 44, _palette.amber, true);
+    _body = make_label(this, 36, _palette.text_dim, true);
+    frame.texts->addWidget(_title);
+    frame.texts->addWidget(_body);
 
-    button_ = new WrappingButton(this);
-    button_->setObjectName("row_action");
-    button_->setMinimumHeight(scale::px(128));
-    button_->setFocusPolicy(Qt::TabFocus);
-    frame.column->addWidget(button_);
-    connect(button_, &QPushButton::clicked, this,
-            [this] { Q_EMIT action_requested(QString::fromStdString(row_id_)); });
+    _button = new WrappingButton(this);
+    _button->setObjectName("row_action");
+    _button->setMinimumHeight(scale::px(128));
+    _button->setFocusPolicy(Qt::TabFocus);
+    frame.column->addWidget(_button);
+    connect(_button, &QPushButton::clicked, this,
+            [this] { Q_EMIT action_requested(QString::fromStdString(_row_id)); });
 }
 
 void ActionRow::show_icon(const std::string& path) {
-    if (!icon_ || path == icon_path_) return;
-    icon_path_ = path;
-    icon_->clear_image();
-    icon_->hide();
+    if (!_icon || path == _icon_path) return;
+    _icon_path = path;
+    _icon->clear_image();
+    _icon->hide();
     if (path.empty()) return;
-    const QImage image = load_content_image(config_, path, icon_->size() * icon_->devicePixelRatioF());
+    const QImage image = load_content_image(_config, path, _icon->size() * _icon->devicePixelRatioF());
     if (image.isNull()) return;
-    icon_->set_image(image);
-    icon_->show();
+    _icon->set_image(image);
+    _icon->show();
 }
 
 void ActionRow::show_row(const std::string& title, const std::string& body, const std::string& action,
                          bool enabled, const Tint& tint) {
-    if (!button_) return;
-    set_text(title_, QString::fromStdString(title));
-    set_text(body_, QString::fromStdString(body));
-    button_->set_full_text(QString::fromStdString(action));
-    if (button_->isEnabled() != enabled) button_->setEnabled(enabled);
+    if (!_button) return;
+    set_text(_title, QString::fromStdString(title));
+    set_text(_body, QString::fromStdString(body));
+    _button->set_full_text(QString::fromStdString(action));
+    if (_button->isEnabled() != enabled) _button->setEnabled(enabled);
     const bool button_visible = !action.empty();
-    if (button_->isHidden() == button_visible) button_->setVisible(button_visible);
-    apply_tint(this, palette_, tint);
+    if (_button->isHidden() == button_visible) _button->setVisible(button_visible);
+    apply_tint(this, _palette, tint);
 }
 
 void ActionRow::show_view(const RowView& view) {
     show_icon(view.icon);
     show_row(view.title, view.body, view.action, view.enabled, view.tint);
-    set_accessible_name(button_, view.action_name);
+    set_accessible_name(_button, view.action_name);
 }
 
-QPushButton* ActionRow::button() const { return button_; }
+QPushButton* ActionRow::button() const { return _button; }
 
-QString ActionRow::title_text() const { return title_ ? title_->text() : QString(); }
-QString ActionRow::body_text() const { return body_ ? body_->text() : QString(); }
-QString ActionRow::action_text() const { return button_ ? button_->full_text() : QString(); }
+QString ActionRow::title_text() const { return _title ? _title->text() : QString(); }
+QString ActionRow::body_text() const { return _body ? _body->text() : QString(); }
+QString ActionRow::action_text() const { return _button ? _button->full_text() : QString(); }
 
 }  // namespace dd

@@ -33,9 +33,9 @@ public:
     // The portrait, then the texts and the button, as a row model decided them.
     void show_view(const RowView& view);
 
-    const std::string& row_id() const { return row_id_; }
+    const std::string& row_id() const { return _row_id; }
     QPushButton* button() const;
-    IconLabel* icon() const { return icon_; }
+    IconLabel* icon() const { return _icon; }
     QString title_text() const;
     QString body_text() const;
     // The action as given, before the button breaks it into lines.
@@ -45,15 +45,15 @@ Q_SIGNALS:
     void action_requested(const QString& row_id);
 
 private:
-    const ConfigDatabase& config_;
-    Palette palette_;
-    std::string row_id_;
-    std::string icon_path_;
+    const ConfigDatabase& _config;
+    Palette _palette;
+    std::string _row_id;
+    std::string _icon_path;
 
-    IconLabel* icon_ = nullptr;
-    QLabel* title_ = nullptr;
-    QLabel* body_ = nullptr;
-    WrappingButton* button_ = nullptr;
+    IconLabel* _icon = nullptr;
+    QLabel* _title = nullptr;
+    QLabel* _body = nullptr;
+    WrappingButton* _button = nullptr;
 };
 
 }  // namespace dd

@@ -26,138 +26,138 @@ constexpr double FLASH_STEPS = 12;
 }  // namespace
 
 BusinessCard::BusinessCard(const GameSim& game, const Palette& palette, QWidget* parent)
-    : QFrame(parent), game_(game), palette_(palette) {}
+    : QFrame(parent), _game(game), _palette(palette) {}
 
 void BusinessCard::setup(const std::string& business_id) {
-    business_id_ = business_id;
-    model_.emplace(business_id);
-    shown_.reset();
-    if (!built_) _build();
+    _business_id = business_id;
+    _model.emplace(business_id);
+    _shown.reset();
+    if (!_built) _build();
     refresh();
 }
 
 void BusinessCard::_build() {
-    built_ = true;
+    _built = true;
     const PanelLayout frame = build_panel_layout(this, 520);
     QVBoxLayout* column = frame.column;
     QVBoxLayout* texts = frame.texts;
-    icon_ = frame.icon;
+    _icon = frame.icon;
     auto* name_line = new QHBoxLayout();
-    title_ = new ElidedLabel(this);
-    style_label(title_, 48, palette_.amber);
-    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    owned_ = make_label(this, 48, palette_.green);
-    owned_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    name_line->addWidget(title_, 1);
-    name_line->addWidget(owned_, 0);
+    _title = new ElidedLabel(this);
+    style_label(_title, 48, _palette.amber);
+    _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _owned = make_label(this, 48, _palette.green);
+    _owned->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    name_line->addWidget(_title, 1);
+    name_line->addWidget(_owned, 0);
     texts->addLayout(name_line);
-    blurb_ = make_label(this, 36, palette_.text_dim, true);
-    rate_ = make_label(this, 36, palette_.text, true);
-    texts->addWidget(blurb_);
-    texts->addWidget(rate_);
+    _blurb = make_label(this, 36, _palette.text_dim, true);
+    _rate = make_label(this, 36, _palette.text, true);
+    texts->addWidget(_blurb);
+    texts->addWidget(_rate);
 
-    bar_ = new CycleBar(palette_, this);
-    column->addWidget(bar_);
+    _bar = new CycleBar(_palette, this);
+    column->addWidget(_bar);
 
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(scale::px(12));
-    start_ = new QPushButton(this);
-    start_->setMinimumSize(scale::size(260, 168));
-    start_->setFocusPolicy(Qt::TabFocus);
-    buy_ = new WrappingButton(this);
-    buy_->setMinimumSize(scale::size(360, 300));
-    buy_->setFocusPolicy(Qt::TabFocus);
-    buy_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    buttons->addWidget(start_, 0);
-    buttons->addWidget(buy_, 1);
+    _start = new QPushButton(this);
+    _start->setMinimumSize(scale::size(260, 168));
+    _start->setFocusPolicy(Qt::TabFocus);
+    _buy = new WrappingButton(this);
+    _buy->setMinimumSize(scale::size(360, 300));
+    _buy->setFocusPolicy(Qt::TabFocus);
+    _buy->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    buttons->addWidget(_start, 0);
+    buttons->addWidget(_buy, 1);
     column->addLayout(buttons);
 
-    connect(start_, &QPushButton::clicked, this,
-            [this] { Q_EMIT start_requested(QString::fromStdString(business_id_)); });
-    connect(buy_, &QPushButton::clicked, this, [this] { Q_EMIT buy_requested(QString::fromStdString(business_id_)); });
+    connect(_start, &QPushButton::clicked, this,
+            [this] { Q_EMIT start_requested(QString::fromStdString(_business_id)); });
+    connect(_buy, &QPushButton::clicked, this, [this] { Q_EMIT buy_requested(QString::fromStdString(_business_id)); });
 
-    flash_ = new QVariantAnimation(this);
-    flash_->setStartValue(0.0);
-    flash_->setEndValue(1.0);
-    flash_->setDuration(static_cast<int>(CardModel::FLASH_SECONDS * 1000));
-    connect(flash_, &QVariantAnimation::valueChanged, this, [this](const QVariant& t) {
+    _flash = new QVariantAnimation(this);
+    _flash->setStartValue(0.0);
+    _flash->setEndValue(1.0);
+    _flash->setDuration(static_cast<int>(CardModel::FLASH_SECONDS * 1000));
+    connect(_flash, &QVariantAnimation::valueChanged, this, [this](const QVariant& t) {
         const double step = std::round(t.toDouble() * FLASH_STEPS) / FLASH_STEPS;
-        apply_tint(this, palette_, CardModel::FLASH_TINT.mixed(Tint::none(), step));
+        apply_tint(this, _palette, CardModel::FLASH_TINT.mixed(Tint::none(), step));
     });
-    connect(flash_, &QVariantAnimation::finished, this, [this] {
-        if (model_) model_->end_flash();
-        apply_tint(this, palette_, Tint::none());
+    connect(_flash, &QVariantAnimation::finished, this, [this] {
+        if (_model) _model->end_flash();
+        apply_tint(this, _palette, Tint::none());
     });
 }
 
 void BusinessCard::refresh() {
-    if (!built_ || !model_) return;
-    const std::optional<CardView> view = model_->refresh(game_);
+    if (!_built || !_model) return;
+    const std::optional<CardView> view = _model->refresh(_game);
     if (!view) return;
     _render(*view);
-    shown_ = view;
+    _shown = view;
 }
 
 void BusinessCard::frame() {
-    if (!built_ || !model_ || !shown_) return;
-    const std::optional<CardProgress> progress = model_->progress(game_);
+    if (!_built || !_model || !_shown) return;
+    const std::optional<CardProgress> progress = _model->progress(_game);
     if (!progress) return;
-    bar_->set_ratio(progress->ratio);
-    if (progress->time_left != shown_->time_left) bar_->set_time_left(QString::fromStdString(progress->time_left));
-    shown_->ratio = progress->ratio;
-    shown_->time_left = progress->time_left;
+    _bar->set_ratio(progress->ratio);
+    if (progress->time_left != _shown->time_left) _bar->set_time_left(QString::fromStdString(progress->time_left));
+    _shown->ratio = progress->ratio;
+    _shown->time_left = progress->time_left;
 }
 
 double BusinessCard::next_change() const {
-    if (!model_ || !shown_ || !shown_->bar_visible) return std::numeric_limits<double>::infinity();
-    return model_->seconds_to_change(game_, bar_->fill_pixels(), bar_->span_pixels());
+    if (!_model || !_shown || !_shown->bar_visible) return std::numeric_limits<double>::infinity();
+    return _model->seconds_to_change(_game, _bar->fill_pixels(), _bar->span_pixels());
 }
 
 void BusinessCard::_render(const CardView& view) {
-    const CardView* before = shown_ ? &*shown_ : nullptr;
+    const CardView* before = _shown ? &*_shown : nullptr;
     auto changed = [before](auto CardView::*field, const CardView& now) {
         return !before || before->*field != now.*field;
     };
     if (changed(&CardView::title, view)) {
-        title_->setText(QString::fromStdString(view.title));
-        set_accessible_name(bar_, view.title + " cycle progress");
+        _title->setText(QString::fromStdString(view.title));
+        set_accessible_name(_bar, view.title + " cycle progress");
     }
     _apply_icon(view.icon);
-    if (changed(&CardView::count, view)) owned_->setText(QString::fromStdString(view.count));
-    if (changed(&CardView::blurb, view)) blurb_->setText(QString::fromStdString(view.blurb));
-    if (changed(&CardView::rate, view)) rate_->setText(QString::fromStdString(view.rate));
-    bar_->set_ratio(view.ratio);
-    if (changed(&CardView::time_left, view)) bar_->set_time_left(QString::fromStdString(view.time_left));
-    if (changed(&CardView::bar_visible, view)) bar_->setVisible(view.bar_visible);
+    if (changed(&CardView::count, view)) _owned->setText(QString::fromStdString(view.count));
+    if (changed(&CardView::blurb, view)) _blurb->setText(QString::fromStdString(view.blurb));
+    if (changed(&CardView::rate, view)) _rate->setText(QString::fromStdString(view.rate));
+    _bar->set_ratio(view.ratio);
+    if (changed(&CardView::time_left, view)) _bar->set_time_left(QString::fromStdString(view.time_left));
+    if (changed(&CardView::bar_visible, view)) _bar->setVisible(view.bar_visible);
     _render_tint(view);
 
-    if (changed(&CardView::start_visible, view)) start_->setVisible(view.start_visible);
-    if (changed(&CardView::start_text, view)) start_->setText(QString::fromStdString(view.start_text));
-    if (changed(&CardView::start_name, view)) set_accessible_name(start_, view.start_name);
-    if (changed(&CardView::start_enabled, view)) start_->setEnabled(view.start_enabled);
-    if (changed(&CardView::buy_text, view)) buy_->set_full_text(QString::fromStdString(view.buy_text));
-    if (changed(&CardView::buy_name, view)) set_accessible_name(buy_, view.buy_name);
-    if (changed(&CardView::buy_enabled, view)) buy_->setEnabled(view.buy_enabled);
+    if (changed(&CardView::start_visible, view)) _start->setVisible(view.start_visible);
+    if (changed(&CardView::start_text, view)) _start->setText(QString::fromStdString(view.start_text));
+    if (changed(&CardView::start_name, view)) set_accessible_name(_start, view.start_name);
+    if (changed(&CardView::start_enabled, view)) _start->setEnabled(view.start_enabled);
+    if (changed(&CardView::buy_text, view)) _buy->set_full_text(QString::fromStdString(view.buy_text));
+    if (changed(&CardView::buy_name, view)) set_accessible_name(_buy, view.buy_name);
+    if (changed(&CardView::buy_enabled, view)) _buy->setEnabled(view.buy_enabled);
 }
 
 void BusinessCard::_render_tint(const CardView& view) {
     if (view.flash_started) {
-        flash_->stop();
-        apply_tint(this, palette_, CardModel::FLASH_TINT);
-        flash_->start();
+        _flash->stop();
+        apply_tint(this, _palette, CardModel::FLASH_TINT);
+        _flash->start();
         return;
     }
-    if (model_->flashing()) return;  // the fading flash draws the tint
-    if (flash_->state() == QAbstractAnimation::Running) flash_->stop();
-    apply_tint(this, palette_, view.tint);
+    if (_model->flashing()) return;  // the fading flash draws the tint
+    if (_flash->state() == QAbstractAnimation::Running) _flash->stop();
+    apply_tint(this, _palette, view.tint);
 }
 
 void BusinessCard::_apply_icon(const std::string& path) {
     // The catalogue never changes, so one attempt per path is enough: no file lookups every frame.
-    if (icon_->has_image() || path.empty() || path == icon_tried_) return;
-    icon_tried_ = path;
-    const QImage image = load_content_image(game_.config(), path, icon_->size() * icon_->devicePixelRatioF());
-    if (!image.isNull()) icon_->set_image(image);
+    if (_icon->has_image() || path.empty() || path == _icon_tried) return;
+    _icon_tried = path;
+    const QImage image = load_content_image(_game.config(), path, _icon->size() * _icon->devicePixelRatioF());
+    if (!image.isNull()) _icon->set_image(image);
 }
 
 }  // namespace dd

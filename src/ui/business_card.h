@@ -34,11 +34,11 @@ public:
     // Seconds of play until frame would show something new; infinite while nothing moves.
     double next_change() const;
 
-    const std::string& business_id() const { return business_id_; }
-    const CardModel* model() const { return model_ ? &*model_ : nullptr; }
+    const std::string& business_id() const { return _business_id; }
+    const CardModel* model() const { return _model ? &*_model : nullptr; }
     // What the card shows now: absent until its first successful refresh.
-    const std::optional<CardView>& shown() const { return shown_; }
-    CycleBar* bar() const { return bar_; }
+    const std::optional<CardView>& shown() const { return _shown; }
+    CycleBar* bar() const { return _bar; }
 
 Q_SIGNALS:
     void start_requested(const QString& business_id);
@@ -50,23 +50,23 @@ private:
     void _render_tint(const CardView& view);
     void _apply_icon(const std::string& path);
 
-    const GameSim& game_;
-    Palette palette_;
-    std::string business_id_;
-    std::optional<CardModel> model_;
-    std::optional<CardView> shown_;
-    bool built_ = false;
-    std::string icon_tried_;
+    const GameSim& _game;
+    Palette _palette;
+    std::string _business_id;
+    std::optional<CardModel> _model;
+    std::optional<CardView> _shown;
+    bool _built = false;
+    std::string _icon_tried;
 
-    IconLabel* icon_ = nullptr;
-    QLabel* title_ = nullptr;
-    QLabel* owned_ = nullptr;
-    QLabel* blurb_ = nullptr;
-    QLabel* rate_ = nullptr;
-    CycleBar* bar_ = nullptr;
-    QPushButton* start_ = nullptr;
-    WrappingButton* buy_ = nullptr;
-    QVariantAnimation* flash_ = nullptr;
+    IconLabel* _icon = nullptr;
+    QLabel* _title = nullptr;
+    QLabel* _owned = nullptr;
+    QLabel* _blurb = nullptr;
+    QLabel* _rate = nullptr;
+    CycleBar* _bar = nullptr;
+    QPushButton* _start = nullptr;
+    WrappingButton* _buy = nullptr;
+    QVariantAnimation* _flash = nullptr;
 };
 
 }  // namespace dd

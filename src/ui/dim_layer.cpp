@@ -1,3 +1,4 @@
+// The dimmed layer: its painting, and the clicks and wheels it keeps from the controls beneath.
 #include "ui/dim_layer.h"
 
 #include <QEvent>

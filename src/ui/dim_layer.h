@@ -1,3 +1,4 @@
+// The dimmed layer under a dialog or the file chooser: it covers the screen and stops clicks and wheels.
 #pragma once
 #include <QWidget>
 

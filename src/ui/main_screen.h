@@ -70,12 +70,12 @@ public:
     // text's next change, the splash closing) or the rules' next event (a cycle completing, the autosave).
     double seconds_to_next_frame() const;
 
-    bool built() const { return !pages_.empty(); }
-    int page() const { return page_; }
-    SplashOverlay* splash() const { return splash_; }
-    ModalDialog* modal() const { return modal_; }
-    Toast* toast() const { return toast_; }
-    TouchScroller* touch_scroller() const { return touch_; }
+    bool built() const { return !_pages.empty(); }
+    int page() const { return _page; }
+    SplashOverlay* splash() const { return _splash; }
+    ModalDialog* modal() const { return _modal; }
+    Toast* toast() const { return _toast; }
+    TouchScroller* touch_scroller() const { return _touch; }
     BusinessCard* card(const std::string& business_id) const;
     // The row of a manager or upgrade on one of the three row pages, or none.
     ActionRow* row(int page, const std::string& id) const;
@@ -86,7 +86,7 @@ public:
     // Where an export is written or an import read: a path, or empty when the player chose none. By default a
     // file dialog opens in the player's documents folder; tests give a path.
     using FileChooser = std::function<QString(bool saving)>;
-    void set_file_chooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
+    void set_file_chooser(FileChooser chooser) { _choose_file = std::move(chooser); }
     QPushButton* prestige_button() const;
     // The list each page's content goes into.
     QVBoxLayout* page_list(int page) const;
@@ -142,41 +142,41 @@ private:
     QScrollArea* _active_scroll() const;
     void _place_layers();
 
-    GameSim& game_;
-    const ConfigDatabase& config_;
-    const Clock& clock_;
-    Palette palette_;
-    HeaderModel header_model_;
+    GameSim& _game;
+    const ConfigDatabase& _config;
+    const Clock& _clock;
+    Palette _palette;
+    HeaderModel _header_model;
 
-    std::vector<std::unique_ptr<Page>> pages_;
+    std::vector<std::unique_ptr<Page>> _pages;
     // The scroll view of each page and the list inside it, by page number.
-    std::vector<QScrollArea*> scrolls_;
-    std::vector<QVBoxLayout*> page_lists_;
-    int page_ = VENTURES;
-    int page_before_settings_ = VENTURES;
-    std::map<int, QPushButton*> tab_buttons_;
-    std::map<int, QPushButton*> preset_buttons_;
-    QWidget* background_ = nullptr;
-    QWidget* column_ = nullptr;
-    QLabel* title_ = nullptr;
-    QLabel* caps_ = nullptr;
-    QLabel* rate_ = nullptr;
-    QLabel* cores_ = nullptr;
-    QPushButton* news_ = nullptr;  // how many achievements are new; opens their page
-    int caps_font_shown_ = 0;
-    QWidget* hint_ = nullptr;
-    QLabel* hint_label_ = nullptr;
-    std::optional<bool> hint_shown_;
-    QLabel* error_ = nullptr;
-    FileChooser choose_file_;
-    QPointer<SplashOverlay> splash_;
-    ModalDialog* modal_ = nullptr;
-    Toast* toast_ = nullptr;
-    TouchScroller* touch_ = nullptr;
-    KeyboardNavigation* keys_ = nullptr;
-    bool started_ = false;
+    std::vector<QScrollArea*> _scrolls;
+    std::vector<QVBoxLayout*> _page_lists;
+    int _page = VENTURES;
+    int _page_before_settings = VENTURES;
+    std::map<int, QPushButton*> _tab_buttons;
+    std::map<int, QPushButton*> _preset_buttons;
+    QWidget* _background = nullptr;
+    QWidget* _column = nullptr;
+    QLabel* _title = nullptr;
+    QLabel* _caps = nullptr;
+    QLabel* _rate = nullptr;
+    QLabel* _cores = nullptr;
+    QPushButton* _news = nullptr;  // how many achievements are new; opens their page
+    int _caps_font_shown = 0;
+    QWidget* _hint = nullptr;
+    QLabel* _hint_label = nullptr;
+    std::optional<bool> _hint_shown;
+    QLabel* _error = nullptr;
+    FileChooser _choose_file;
+    QPointer<SplashOverlay> _splash;
+    ModalDialog* _modal = nullptr;
+    Toast* _toast = nullptr;
+    TouchScroller* _touch = nullptr;
+    KeyboardNavigation* _keys = nullptr;
+    bool _started = false;
     // The game's revision the header and the visible page last showed.
-    std::optional<std::uint64_t> shown_revision_;
+    std::optional<std::uint64_t> _shown_revision;
 };
 
 }  // namespace dd

@@ -51,36 +51,36 @@ QLabel* MainScreen::_make_label(double size, const Rgba& colour, bool wrap) {
 }
 
 void MainScreen::_build() {
-    pages_ = make_pages(PageContext{game_, config_, palette_, *this});
-    background_ = new QFrame(this);
-    background_->setStyleSheet(QString("background-color: %1;").arg(css(palette_.background)));
+    _pages = make_pages(PageContext{_game, _config, _palette, *this});
+    _background = new QFrame(this);
+    _background->setStyleSheet(QString("background-color: %1;").arg(css(_palette.background)));
 
-    column_ = new QWidget(this);
-    auto* column = new QVBoxLayout(column_);
+    _column = new QWidget(this);
+    auto* column = new QVBoxLayout(_column);
     column->setContentsMargins(scale::margins(24, 24, 24, 18));
     column->setSpacing(scale::px(12));
     column->addWidget(_build_header());
     column->addWidget(_build_buy_bar());
     column->addWidget(_build_hint());
-    error_ = _make_label(36, palette_.danger, true);
-    error_->setObjectName("error");
-    error_->hide();
-    column->addWidget(error_);
+    _error = _make_label(36, _palette.danger, true);
+    _error->setObjectName("error");
+    _error->hide();
+    column->addWidget(_error);
     column->addWidget(_build_page_holder(), 1);
     column->addWidget(_build_tabs());
 
-    for (std::size_t number = 0; number < pages_.size(); ++number) pages_[number]->build(page_lists_[number]);
-    for (QVBoxLayout* list : page_lists_) inset_bare_texts(list->parentWidget());
+    for (std::size_t number = 0; number < _pages.size(); ++number) _pages[number]->build(_page_lists[number]);
+    for (QVBoxLayout* list : _page_lists) inset_bare_texts(list->parentWidget());
 
-    modal_ = new ModalDialog(palette_, this);
-    toast_ = new Toast(this);
-    keys_ = new KeyboardNavigation(this);
+    _modal = new ModalDialog(_palette, this);
+    _toast = new Toast(this);
+    _keys = new KeyboardNavigation(this);
 
-    background_->lower();
-    column_->show();
-    background_->show();
-    toast_->show();
-    if (splash_) splash_->raise();
+    _background->lower();
+    _column->show();
+    _background->show();
+    _toast->show();
+    if (_splash) _splash->raise();
     _place_layers();
 }
 
@@ -91,16 +91,16 @@ QWidget* MainScreen::_build_header() {
     column->setSpacing(scale::px(2));
 
     auto* title_row = new QHBoxLayout();
-    title_ = _make_label(44, palette_.amber);
-    title_->setText(QString::fromStdString(upper(config_.theme.game_title)));
-    title_row->addWidget(title_, 1);
+    _title = _make_label(44, _palette.amber);
+    _title->setText(QString::fromStdString(upper(_config.theme.game_title)));
+    title_row->addWidget(_title, 1);
     QPushButton* settings = make_button(panel, QString(), 120, "settings");
     settings->setMinimumWidth(scale::px(120));
     settings->setToolTip("Settings");
     set_accessible_name(settings, QStringLiteral("Settings"));
     // Drawn at the screen's pixel density, so the gear stays sharp on a phone.
     const qreal density = devicePixelRatioF();
-    const QImage gear = load_content_image(config_, SETTINGS_ICON, scale::size(72, 72) * density);
+    const QImage gear = load_content_image(_config, SETTINGS_ICON, scale::size(72, 72) * density);
     if (gear.isNull()) {
         settings->setText("SET");
     } else {
@@ -111,27 +111,27 @@ QWidget* MainScreen::_build_header() {
     }
     connect(settings, &QPushButton::clicked, this, &MainScreen::_open_settings);
     // Beside the gear while achievements wait unseen; a tap goes straight to them.
-    news_ = make_button(panel, QString(), 120, "achievements_news");
-    news_->setStyleSheet(QString("color: %1; background-color: %2;").arg(css(palette_.background), css(palette_.amber)));
-    news_->hide();
-    connect(news_, &QPushButton::clicked, this, &MainScreen::_open_achievements);
-    title_row->addWidget(news_, 0, Qt::AlignTop);
+    _news = make_button(panel, QString(), 120, "achievements_news");
+    _news->setStyleSheet(QString("color: %1; background-color: %2;").arg(css(_palette.background), css(_palette.amber)));
+    _news->hide();
+    connect(_news, &QPushButton::clicked, this, &MainScreen::_open_achievements);
+    title_row->addWidget(_news, 0, Qt::AlignTop);
     title_row->addWidget(settings, 0, Qt::AlignTop);
     column->addLayout(title_row);
 
-    QLabel* credit = _make_label(32, palette_.text_dim);
-    credit->setText(QString::fromStdString(fmt::format("Built by {}", config_.theme.developer)));
+    QLabel* credit = _make_label(32, _palette.text_dim);
+    credit->setText(QString::fromStdString(fmt::format("Built by {}", _config.theme.developer)));
     column->addWidget(credit);
     // Amounts of a thousand and more take two lines: the header keeps their room at the largest caps font from
     // the start, and a longer text shrinks to it, so a tap aimed below the header never lands on what moved there.
-    caps_ = new FittingLabel(panel, HeaderModel::CAPS_FONT_LARGE, palette_.amber, 2);
-    caps_font_shown_ = HeaderModel::CAPS_FONT_LARGE;
-    caps_->setObjectName("caps");
-    rate_ = new FittingLabel(panel, 36, palette_.text_dim, 2);
-    rate_->setObjectName("rate");
-    cores_ = new FittingLabel(panel, 36, palette_.green, 2);
-    cores_->setObjectName("cores");
-    for (QLabel* line : {caps_, rate_, cores_}) column->addWidget(line);
+    _caps = new FittingLabel(panel, HeaderModel::CAPS_FONT_LARGE, _palette.amber, 2);
+    _caps_font_shown = HeaderModel::CAPS_FONT_LARGE;
+    _caps->setObjectName("caps");
+    _rate = new FittingLabel(panel, 36, _palette.text_dim, 2);
+    _rate->setObjectName("rate");
+    _cores = new FittingLabel(panel, 36, _palette.green, 2);
+    _cores->setObjectName("cores");
+    for (QLabel* line : {_caps, _rate, _cores}) column->addWidget(line);
     return panel;
 }
 
@@ -148,11 +148,11 @@ QWidget* MainScreen::_build_buy_bar() {
         set_accessible_name(button, preset < 0 ? QString("Buy as many as you can afford")
                                                : QString("Buy %1 at a time").arg(preset));
         connect(button, &QPushButton::clicked, this, [this, preset] {
-            game_.set_buy_preset(preset);
+            _game.set_buy_preset(preset);
             _refresh_presets();
         });
         row->addWidget(button, 1);
-        preset_buttons_[preset] = button;
+        _preset_buttons[preset] = button;
     }
     return bar;
 }
@@ -163,22 +163,22 @@ QWidget* MainScreen::_build_hint() {
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(scale::margins(16, 12, 16, 12));
     column->setSpacing(scale::px(8));
-    hint_label_ = _make_label(36, palette_.text, true);
-    if (config_.businesses.empty()) {
-        hint_label_->setText("Venture data did not load.");
+    _hint_label = _make_label(36, _palette.text, true);
+    if (_config.businesses.empty()) {
+        _hint_label->setText("Venture data did not load.");
     } else {
-        const BusinessRecord& first = config_.businesses.front();
-        const ManagerRecord* foreman = config_.manager_for_business.get(first.id);
-        hint_label_->setText(QString::fromStdString(
+        const BusinessRecord& first = _config.businesses.front();
+        const ManagerRecord* foreman = _config.manager_for_business.get(first.id);
+        _hint_label->setText(QString::fromStdString(
             fmt::format("Buy the {}, press Start, then hire {} so it keeps producing while you are away.", first.name,
                         foreman ? foreman->name : std::string("a manager"))));
     }
-    column->addWidget(hint_label_);
+    column->addWidget(_hint_label);
     QPushButton* dismiss = make_button(panel, "Dismiss", 112, "dismiss");
     set_accessible_name(dismiss, QStringLiteral("Dismiss the hint"));
-    connect(dismiss, &QPushButton::clicked, this, [this] { game_.dismiss_hints(); });
+    connect(dismiss, &QPushButton::clicked, this, [this] { _game.dismiss_hints(); });
     column->addWidget(dismiss);
-    hint_ = panel;
+    _hint = panel;
     return panel;
 }
 
@@ -208,12 +208,12 @@ QWidget* MainScreen::_build_page_holder() {
     auto* holder = new QWidget(this);
     auto* stack = new QGridLayout(holder);
     stack->setContentsMargins(0, 0, 0, 0);
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
+    for (std::size_t page = 0; page < _pages.size(); ++page) {
         QScrollArea* scroll = _make_scroll(holder);
         scroll->setObjectName(QString("page_%1").arg(page));
         stack->addWidget(scroll, 0, 0);
-        scrolls_.push_back(scroll);
-        page_lists_.push_back(scroll->widget()->findChild<QVBoxLayout*>("page_list"));
+        _scrolls.push_back(scroll);
+        _page_lists.push_back(scroll->widget()->findChild<QVBoxLayout*>("page_list"));
     }
     return holder;
 }
@@ -229,7 +229,7 @@ QWidget* MainScreen::_build_tabs() {
         QPushButton* tab = make_button(bar, label, 136, name.c_str());
         connect(tab, &QPushButton::clicked, this, [this, page = page] { _show_page(page); });
         row->addWidget(tab, 1);
-        tab_buttons_[page] = tab;
+        _tab_buttons[page] = tab;
     }
     return bar;
 }

@@ -15,8 +15,8 @@ namespace dd {
 
 template <typename Kind>
 Kind* MainScreen::_page_as(int page) const {
-    if (page < 0 || static_cast<std::size_t>(page) >= pages_.size()) return nullptr;
-    return dynamic_cast<Kind*>(pages_[static_cast<std::size_t>(page)].get());
+    if (page < 0 || static_cast<std::size_t>(page) >= _pages.size()) return nullptr;
+    return dynamic_cast<Kind*>(_pages[static_cast<std::size_t>(page)].get());
 }
 
 BusinessCard* MainScreen::card(const std::string& business_id) const {
@@ -49,30 +49,30 @@ StatsPage* MainScreen::stats_page() const { return _page_as<StatsPage>(STATS); }
 AchievementsPage* MainScreen::achievements_page() const { return _page_as<AchievementsPage>(ACHIEVEMENTS); }
 
 QScrollArea* MainScreen::_active_scroll() const {
-    return static_cast<std::size_t>(page_) < scrolls_.size() ? scrolls_[static_cast<std::size_t>(page_)] : nullptr;
+    return static_cast<std::size_t>(_page) < _scrolls.size() ? _scrolls[static_cast<std::size_t>(_page)] : nullptr;
 }
 
 QVBoxLayout* MainScreen::page_list(int page) const {
-    if (page < 0 || static_cast<std::size_t>(page) >= page_lists_.size()) return nullptr;
-    return page_lists_[static_cast<std::size_t>(page)];
+    if (page < 0 || static_cast<std::size_t>(page) >= _page_lists.size()) return nullptr;
+    return _page_lists[static_cast<std::size_t>(page)];
 }
 
 std::vector<std::pair<int, QString>> MainScreen::pages_reached(Page::Reach reach) const {
     std::vector<std::pair<int, QString>> found;
-    for (std::size_t number = 0; number < pages_.size(); ++number)
-        if (pages_[number]->reach() == reach) found.emplace_back(static_cast<int>(number), pages_[number]->name());
+    for (std::size_t number = 0; number < _pages.size(); ++number)
+        if (_pages[number]->reach() == reach) found.emplace_back(static_cast<int>(number), _pages[number]->name());
     return found;
 }
 
 // A number without a page changes nothing.
 void MainScreen::_show_page(int page) {
     if (!_page_as<Page>(page)) return;
-    page_ = page;
-    for (std::size_t number = 0; number < scrolls_.size(); ++number)
-        scrolls_[number]->setVisible(static_cast<int>(number) == page);
+    _page = page;
+    for (std::size_t number = 0; number < _scrolls.size(); ++number)
+        _scrolls[number]->setVisible(static_cast<int>(number) == page);
     _refresh_hint();
-    for (const auto& [number, tab] : tab_buttons_) {
-        apply_tint(tab, palette_, number == page ? Tint::none() : OTHER_TAB_TINT);
+    for (const auto& [number, tab] : _tab_buttons) {
+        apply_tint(tab, _palette, number == page ? Tint::none() : OTHER_TAB_TINT);
         set_chosen(tab, number == page);
     }
     _refresh_all();
@@ -80,8 +80,8 @@ void MainScreen::_show_page(int page) {
 
 void MainScreen::_open_settings() {
     // From a page reached through the settings, "Back" still returns where the settings were opened.
-    const bool beyond_settings = pages_[static_cast<std::size_t>(page_)]->reach() == Page::Reach::settings;
-    if (!beyond_settings) page_before_settings_ = page_ == SETTINGS ? VENTURES : page_;
+    const bool beyond_settings = _pages[static_cast<std::size_t>(_page)]->reach() == Page::Reach::settings;
+    if (!beyond_settings) _page_before_settings = _page == SETTINGS ? VENTURES : _page;
     _show_page(SETTINGS);
 }
 
@@ -90,6 +90,6 @@ void MainScreen::_open_achievements() {
     _show_page(ACHIEVEMENTS);
 }
 
-void MainScreen::_leave_settings() { _show_page(page_before_settings_); }
+void MainScreen::_leave_settings() { _show_page(_page_before_settings); }
 
 }  // namespace dd

@@ -26,7 +26,7 @@ QString choose_with_dialog(QWidget* parent, const Palette& palette, bool saving)
 }  // namespace
 
 void MainScreen::_export_save(bool to_file) {
-    const std::string text = game_.export_text();
+    const std::string text = _game.export_text();
     if (text.empty()) {
         _on_notice("There is no game to export.", NoticeKind::bad);
         return;
@@ -36,14 +36,14 @@ void MainScreen::_export_save(bool to_file) {
         _on_notice("The save was copied to the clipboard.", NoticeKind::good);
         return;
     }
-    const QString path = choose_file_ ? choose_file_(true) : choose_with_dialog(this, palette_, true);
-    if (!path.isEmpty()) game_.export_to_file(QDir::toNativeSeparators(path).toStdString());
+    const QString path = _choose_file ? _choose_file(true) : choose_with_dialog(this, _palette, true);
+    if (!path.isEmpty()) _game.export_to_file(QDir::toNativeSeparators(path).toStdString());
 }
 
 void MainScreen::_ask_import(bool from_file) {
     QString text;
     if (from_file) {
-        const QString path = choose_file_ ? choose_file_(false) : choose_with_dialog(this, palette_, false);
+        const QString path = _choose_file ? _choose_file(false) : choose_with_dialog(this, _palette, false);
         if (path.isEmpty()) return;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -55,15 +55,15 @@ void MainScreen::_ask_import(bool from_file) {
         text = QGuiApplication::clipboard()->text();
     }
     const std::string save_text = text.toStdString();
-    const ImportQuote quote = game_.quote_import(save_text);
+    const ImportQuote quote = _game.quote_import(save_text);
     // A text that cannot be imported is the game's refusal to make, with its sound and notice; it changes nothing.
     if (!quote.can()) {
-        game_.try_import(save_text);
+        _game.try_import(save_text);
         return;
     }
-    _open_modal(QString::fromStdString(import_preview_model::question(game_, quote, utc_offset())),
+    _open_modal(QString::fromStdString(import_preview_model::question(_game, quote, utc_offset())),
                 import_preview_model::CONFIRM, import_preview_model::CANCEL, [this, save_text] {
-                    game_.try_import(save_text);
+                    _game.try_import(save_text);
                     _show_page(VENTURES);
                 });
 }

@@ -1,3 +1,4 @@
+// The save-file chooser: lists the folder's saves newest first, checks the name and answers the path.
 #include "ui/save_file_picker.h"
 
 #include <QEventLoop>

@@ -1,3 +1,4 @@
+// The themed save-file chooser: the documents folder's saves and a name field, at touch size.
 #pragma once
 #include <QDir>
 #include <vector>

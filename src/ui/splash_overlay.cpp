@@ -14,11 +14,11 @@ namespace dd {
 
 SplashOverlay::SplashOverlay(QWidget* parent, const Clock& clock, const ConfigDatabase& config,
                              std::function<bool()> game_booting)
-    : QWidget(parent), clock_(clock), game_booting_(std::move(game_booting)) {
+    : QWidget(parent), _clock(clock), _game_booting(std::move(game_booting)) {
     setAttribute(Qt::WA_AcceptTouchEvents);
     setGeometry(parent ? parent->rect() : QRect());
-    image_ = load_content_image(config, IMAGE);
-    started_msec_ = clock_.monotonic_ms();
+    _image = load_content_image(config, IMAGE);
+    _started_msec = _clock.monotonic_ms();
     raise();
     show();
 }
@@ -28,20 +28,20 @@ void SplashOverlay::frame() {
 }
 
 double SplashOverlay::seconds_to_close() const {
-    if (closed_ || _waiting_on_load()) return std::numeric_limits<double>::infinity();
+    if (_closed || _waiting_on_load()) return std::numeric_limits<double>::infinity();
     return std::max(0.0, MIN_SECONDS - _elapsed());
 }
 
 bool SplashOverlay::_waiting_on_load() const {
     if (loading) return true;
-    return game_booting_ && game_booting_();
+    return _game_booting && _game_booting();
 }
 
-double SplashOverlay::_elapsed() const { return static_cast<double>(clock_.monotonic_ms() - started_msec_) / 1000.0; }
+double SplashOverlay::_elapsed() const { return static_cast<double>(_clock.monotonic_ms() - _started_msec) / 1000.0; }
 
 void SplashOverlay::_close() {
-    if (closed_) return;
-    closed_ = true;
+    if (_closed) return;
+    _closed = true;
     Q_EMIT dismissed();
     hide();
     deleteLater();
@@ -64,13 +64,13 @@ bool SplashOverlay::event(QEvent* event) {
 }
 
 void SplashOverlay::paintEvent(QPaintEvent*) {
-    if (image_.isNull()) return;
+    if (_image.isNull()) return;
     // Cover the whole overlay, centred, cutting off what overflows.
-    const QSize covered = image_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QSize covered = _image.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
     const QRect target(QPoint((width() - covered.width()) / 2, (height() - covered.height()) / 2), covered);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, image_);
+    painter.drawImage(target, _image);
 }
 
 }  // namespace dd

@@ -27,7 +27,7 @@ public:
     void frame();
     // Seconds until a frame would close it; infinite once closed, or while it waits on the load or the boot.
     double seconds_to_close() const;
-    bool closed() const { return closed_; }
+    bool closed() const { return _closed; }
 
 Q_SIGNALS:
     void dismissed();
@@ -41,11 +41,11 @@ private:
     double _elapsed() const;
     void _close();
 
-    const Clock& clock_;
-    std::function<bool()> game_booting_;
-    QImage image_;
-    std::int64_t started_msec_ = 0;
-    bool closed_ = false;
+    const Clock& _clock;
+    std::function<bool()> _game_booting;
+    QImage _image;
+    std::int64_t _started_msec = 0;
+    bool _closed = false;
 };
 
 }  // namespace dd

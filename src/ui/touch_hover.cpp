@@ -1,3 +1,4 @@
+// The touch hover filter: after a touch release, the tapped control loses its hover state.
 #include "ui/touch_hover.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Clears the hover look a tap leaves behind, since touch has no hover.
 #pragma once
 #include <QObject>
 

@@ -15,12 +15,14 @@ protected:
             r.managers.push_back("boss_scrap");
         });
     }
-    // Frames of one second each, the given clock moving with them.
+    // Frames of one second each, the given clock moving with them; the saves they handed over are then on the disk,
+    // so that the story may change the disk under the game.
     static void play(GameWorld& w, ManualClock& on, int seconds) {
         for (int i = 0; i < seconds; ++i) {
             on.advance(1.0);
             w.game.frame(1.0);
         }
+        w.game.settle_saves();
     }
 };
 

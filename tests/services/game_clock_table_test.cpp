@@ -102,6 +102,7 @@ TEST_F(ClockTableTest, WallTimeIsCreditedOnceWhateverTheClockDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        settle();  // the last case's saves are down before its folder goes
         std::filesystem::remove_all(data_dir);
         clock = ManualClock(START_UNIX);
         GameWorld& w = boot();

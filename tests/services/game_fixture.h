@@ -135,16 +135,25 @@ protected:
         r.achievements.insert("retired_goal", START_UNIX - 50);  // one this catalogue does not know
     }
 
+    // The files as a boot would find them: the saves handed to the writer are on the disk first.
     std::string read_file(const std::string& name) const {
+        settle();
         std::ifstream in(data_dir / name, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
     }
     void write_file(const std::string& name, const std::string& text) const {
+        settle();
         std::ofstream(data_dir / name, std::ios::binary) << text;
     }
-    bool exists(const std::string& name) const { return std::filesystem::exists(data_dir / name); }
+    bool exists(const std::string& name) const {
+        settle();
+        return std::filesystem::exists(data_dir / name);
+    }
+    void settle() const {
+        if (world) world->game.settle_saves();
+    }
 
     std::filesystem::path data_dir;
     ManualClock clock;

@@ -156,6 +156,7 @@ TEST_F(GameFrameTest, TimeNoEventReportedIsCreditedOnceAsAnAbsence) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        settle();  // the last case's saves are down before its folder goes
         std::filesystem::remove_all(data_dir);
         ManualClock closed_clock(clock.unix_seconds());
         GameWorld closed(game_content("basic"), data_dir / "closed", closed_clock, false);

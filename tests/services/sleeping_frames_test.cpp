@@ -80,6 +80,9 @@ struct PlayedHour {
             const double delta = std::min(next_delta(), 3600.0 - played);
             clock.advance(delta);
             world->game.frame(delta);
+            // Each autosave reaches the disk before the next frame, so coalescing on a busy writer drops none and
+            // both plays write the same saves.
+            world->game.settle_saves();
             played += delta;
         }
         return frames;
