@@ -50,9 +50,9 @@ public:
     GameSim(const ConfigDatabase& config, SaveSystem& saves, SoundBoard& audio, const Clock& clock,
             QuitSeam quit = {});
 
-    const GameState& state() const { return state_; }
-    const ConfigDatabase& config() const { return config_; }
-    const Clock& clock() const { return clock_; }
+    const GameState& state() const { return _state; }
+    const ConfigDatabase& config() const { return _config; }
+    const Clock& clock() const { return _clock; }
 
     // ---- signals ----
     Signal<const std::string&, NoticeKind> notice;  // message, kind
@@ -110,7 +110,7 @@ public:
     double seconds_to_next_event() const;
     // Grows with every change of the state besides a running cycle's progress: an action, a completed cycle, a
     // loaded record. What shows the state reads it again only when this has moved.
-    std::uint64_t revision() const { return revision_; }
+    std::uint64_t revision() const { return _revision; }
     void tick(double delta);
     // Production over a whole stretch of play, counted as time played as frames count it; for a caller that jumps
     // from one cycle's end to the next instead of running frames (the balance bots).
@@ -160,7 +160,7 @@ public:
     bool try_import(std::string_view text);
 
     // ---- currency and price texts ----
-    std::string display_text(const BigNum& value) const { return display_in(value, state_.notation); }
+    std::string display_text(const BigNum& value) const { return display_in(value, _state.notation); }
     std::string currency_label(const Currency& currency) const;
     std::string format_caps(const std::optional<BigNum>& amount) const;
     std::string format_cores(const std::optional<BigNum>& amount) const;
@@ -192,6 +192,8 @@ private:
     // the wall clock up to that stamp or now, whichever is later.
     OfflineReport _credit_since_saved();
     void _credit_absence(std::int64_t seconds);
+    // What a save is stamped with: now, or the time already covered while the clock stands behind it.
+    std::int64_t _covered_stamp() const;
     std::int64_t _uncovered_seconds() const;
 
     // ---- production ----
@@ -260,35 +262,35 @@ private:
     BigNum _grant_cycle_at(std::size_t index, std::int64_t cycles, const BigNum& factor, bool& returned);
     bool _pays_caps_at(std::size_t index) const;
 
-    const ConfigDatabase& config_;
-    SaveSystem& saves_;
-    SoundBoard& audio_;
-    const Clock& clock_;
-    QuitSeam quit_;
+    const ConfigDatabase& _config;
+    SaveSystem& _saves;
+    SoundBoard& _audio;
+    const Clock& _clock;
+    QuitSeam _quit;
 
-    GameState state_;
+    GameState _state;
     // What the rules ask on every query, gathered by _refresh_tables after every change of what they depend on:
     // the bought upgrades, the hired managers and the cores.
-    UpgradeEffects effects_;
-    AchievementTracker achievements_;
-    std::vector<VenturePrices> prices_;  // per chain position
-    BigNum core_factor_ = BigNum::one();
-    std::vector<const MilestoneLadder*> ladders_;  // per chain position, looked up once
-    OrderedMap<std::size_t> chain_positions_;        // venture id -> chain position
-    mutable std::size_t last_position_ = 0;          // the chain position _chain_index found last
+    UpgradeEffects _effects;
+    AchievementTracker _achievements;
+    std::vector<VenturePrices> _prices;  // per chain position
+    BigNum _core_factor = BigNum::one();
+    std::vector<const MilestoneLadder*> _ladders;  // per chain position, looked up once
+    OrderedMap<std::size_t> _chain_positions;        // venture id -> chain position
+    mutable std::size_t _last_position = 0;          // the chain position _chain_index found last
     // Per chain position; the screen asks the same questions every frame. Emptied by _refresh_tables.
-    mutable std::vector<VentureAnswers> answers_;
+    mutable std::vector<VentureAnswers> _answers;
 
-    std::uint64_t revision_ = 0;
+    std::uint64_t _revision = 0;
     double _autosave_elapsed = 0.0;  // real seconds towards the next autosave
     bool _backgrounded = false;      // between a going-to-background event and the next return
-    bool save_failure_told_ = false;  // the player has heard that saves fail, and none has succeeded since
+    bool _save_failure_told = false;  // the player has heard that saves fail, and none has succeeded since
     // The latest wall time (Unix seconds) already accounted for: by a save's stamp at boot or import, by the frames'
     // production, by credited absences. Only wall time beyond it is credited; a clock set back never lowers it.
-    double covered_until_ = 0.0;
+    double _covered_until = 0.0;
 
     // Last, so that it is stopped first: the saves still pending are written before anything else goes.
-    SaveWriter writer_;
+    SaveWriter _writer;
 };
 
 }  // namespace dd

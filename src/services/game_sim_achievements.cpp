@@ -18,24 +18,24 @@ constexpr std::array<AchievementWatch, ACHIEVEMENT_WATCH_COUNT> EVERY_WATCH = {
 }  // namespace
 
 std::int64_t GameSim::new_achievements() const {
-    return std::max<std::int64_t>(0, static_cast<std::int64_t>(state_.achievements.size()) - state_.achievements_seen);
+    return std::max<std::int64_t>(0, static_cast<std::int64_t>(_state.achievements.size()) - _state.achievements_seen);
 }
 
 void GameSim::mark_achievements_seen() {
-    const auto held = static_cast<std::int64_t>(state_.achievements.size());
-    if (state_.achievements_seen == held) return;
-    state_.achievements_seen = held;
+    const auto held = static_cast<std::int64_t>(_state.achievements.size());
+    if (_state.achievements_seen == held) return;
+    _state.achievements_seen = held;
     _save_later();
     state_changed.emit();
 }
 
 bool GameSim::_reach(AchievementWatch watch, std::optional<std::size_t> venture) {
-    const std::vector<const AchievementRecord*> met = achievements_.take_met(watch, state_, config_, venture);
+    const std::vector<const AchievementRecord*> met = _achievements.take_met(watch, _state, _config, venture);
     if (met.empty()) return false;
-    ++revision_;  // reached in a frame of play time alone, it still changes what the header shows
+    ++_revision;  // reached in a frame of play time alone, it still changes what the header shows
     bool rewarded = false;
     for (const AchievementRecord* achievement : met) {
-        state_.achievements.insert(achievement->id, clock_.unix_seconds());
+        _state.achievements.insert(achievement->id, _clock.unix_seconds());
         rewarded = rewarded || achievement->reward.kind != AchievementReward::Kind::none;
         _notify(fmt::sprintf("Achievement reached: %s.", achievement->name), NoticeKind::good);
     }
@@ -45,10 +45,10 @@ bool GameSim::_reach(AchievementWatch watch, std::optional<std::size_t> venture)
 }
 
 void GameSim::_catch_up_achievements() {
-    achievements_.rebuild(config_, state_);
+    _achievements.rebuild(_config, _state);
     for (const AchievementWatch watch : EVERY_WATCH) {
-        for (const AchievementRecord* achievement : achievements_.take_met(watch, state_, config_)) {
-            state_.achievements.insert(achievement->id, clock_.unix_seconds());
+        for (const AchievementRecord* achievement : _achievements.take_met(watch, _state, _config)) {
+            _state.achievements.insert(achievement->id, _clock.unix_seconds());
         }
     }
 }

@@ -24,11 +24,11 @@ bool goes_to_background(LifecycleEvent event) {
 }  // namespace
 
 void GameSim::start() {
-    state_.test_mode = saves_.test_mode();
-    if (state_.test_mode) {
+    _state.test_mode = _saves.test_mode();
+    if (_state.test_mode) {
         // Isolated mode: a fresh game that never runs or saves by itself.
-        audio_.muted = true;
-        state_.simulation_enabled = false;
+        _audio.muted = true;
+        _state.simulation_enabled = false;
         start_new_game();
         return;
     }
@@ -36,54 +36,54 @@ void GameSim::start() {
 }
 
 void GameSim::boot_from_disk() {
-    state_.startup_note.clear();
-    state_.last_offline_report.reset();
-    if (!config_.playable) {
+    _state.startup_note.clear();
+    _state.last_offline_report.reset();
+    if (!_config.playable) {
         // A broken content release must not touch the player's save.
-        state_.ready_for_play = false;
-        state_.simulation_enabled = false;
-        state_.startup_note = config_.error_banner();
+        _state.ready_for_play = false;
+        _state.simulation_enabled = false;
+        _state.startup_note = _config.error_banner();
         return;
     }
 
     settle_saves();
-    const SaveLoadResult loaded = saves_.load_from_disk(config_.business_ids());
+    const SaveLoadResult loaded = _saves.load_from_disk(_config.business_ids());
     if (!loaded.ok) {
         start_new_game();
-        append_paragraph(state_.startup_note, loaded.message);
-        append_paragraph(state_.startup_note, config_.error_banner());
-        covered_until_ = static_cast<double>(clock_.unix_seconds());
+        append_paragraph(_state.startup_note, loaded.message);
+        append_paragraph(_state.startup_note, _config.error_banner());
+        _covered_until = static_cast<double>(_clock.unix_seconds());
         save_now();
-        state_.simulation_enabled = true;
+        _state.simulation_enabled = true;
         return;
     }
 
     load_record(loaded.data);
-    state_.last_offline_report = _credit_since_saved();
-    append_paragraph(state_.startup_note, loaded.message);
-    append_paragraph(state_.startup_note, config_.error_banner());
-    if (state_.last_offline_report->should_popup) {
-        append_paragraph(state_.startup_note, offline_summary(state_.last_offline_report));
+    _state.last_offline_report = _credit_since_saved();
+    append_paragraph(_state.startup_note, loaded.message);
+    append_paragraph(_state.startup_note, _config.error_banner());
+    if (_state.last_offline_report->should_popup) {
+        append_paragraph(_state.startup_note, offline_summary(_state.last_offline_report));
     }
     save_now();
-    state_.simulation_enabled = true;
-    state_.ready_for_play = true;
+    _state.simulation_enabled = true;
+    _state.ready_for_play = true;
 }
 
 OfflineReport GameSim::_credit_since_saved() {
-    const std::int64_t now = clock_.unix_seconds();
-    const std::int64_t saved_at = state_.last_active;
+    const std::int64_t now = _clock.unix_seconds();
+    const std::int64_t saved_at = _state.last_active;
     const OfflineReport report = apply_elapsed(saved_at == 0 ? 0 : now - saved_at);
-    covered_until_ = static_cast<double>(std::max(saved_at, now));
+    _covered_until = static_cast<double>(std::max(saved_at, now));
     return report;
 }
 
 void GameSim::frame(double delta) {
     _report_saves();
-    if (!state_.simulation_enabled || !state_.ready_for_play) return;
+    if (!_state.simulation_enabled || !_state.ready_for_play) return;
     // A long frame (a stall, a debugger) produces for one second; the rest of its time is a gap below.
     const double step = std::min(delta, 1.0);
-    if (step > 0.0) covered_until_ += step;
+    if (step > 0.0) _covered_until += step;
     // Wall time beyond what is covered that no event reported (a stopped process, a frame held back, a machine
     // asleep while the monotonic clock stood still) went by before this frame's step: it is credited first, as
     // an absence, as if focus had been lost and regained then.
@@ -94,7 +94,7 @@ void GameSim::frame(double delta) {
     }
     // The autosave counts real time, the whole frame; a frame time that is not a time counts nothing.
     if (std::isfinite(delta) && delta > 0.0) _autosave_elapsed += delta;
-    if (_autosave_elapsed >= config_.economy.autosave_seconds) {
+    if (_autosave_elapsed >= _config.economy.autosave_seconds) {
         _autosave_elapsed = 0.0;
         _save_later();
     }
@@ -109,10 +109,10 @@ void GameSim::play_stretch(double seconds) {
 }
 
 double GameSim::seconds_to_next_event() const {
-    if (!state_.simulation_enabled || !state_.ready_for_play) return std::numeric_limits<double>::infinity();
-    double next = config_.economy.autosave_seconds - _autosave_elapsed;
-    for (std::size_t index = 0; index < state_.runtimes.size() && index < config_.businesses.size(); ++index) {
-        const BusinessRuntime& runtime = state_.runtimes[index];
+    if (!_state.simulation_enabled || !_state.ready_for_play) return std::numeric_limits<double>::infinity();
+    double next = _config.economy.autosave_seconds - _autosave_elapsed;
+    for (std::size_t index = 0; index < _state.runtimes.size() && index < _config.businesses.size(); ++index) {
+        const BusinessRuntime& runtime = _state.runtimes[index];
         if (!runtime.has_copies() || !runtime.running) continue;
         next = std::min(next, _answers_at(index).duration - runtime.progress);
     }
@@ -123,8 +123,8 @@ double GameSim::seconds_to_next_event() const {
 // The seconds credited are covered, those cut by the offline cap too; a negative absence covers nothing.
 void GameSim::_credit_absence(std::int64_t seconds) {
     const OfflineReport report = apply_elapsed(seconds);
-    if (seconds > 0) covered_until_ += static_cast<double>(seconds);
-    state_.last_offline_report = report;
+    if (seconds > 0) _covered_until += static_cast<double>(seconds);
+    _state.last_offline_report = report;
     _save_later();
     if (report.should_popup) offline_ready.emit(report);
 }
@@ -132,7 +132,7 @@ void GameSim::_credit_absence(std::int64_t seconds) {
 // The wall time beyond what is covered, to the nearest whole second; negative only for a clock set back by more
 // than the wall clock's own rounding. What a credit leaves over stays uncovered for the next one.
 std::int64_t GameSim::_uncovered_seconds() const {
-    const double gap = std::clamp(static_cast<double>(clock_.unix_seconds()) - covered_until_, -MAX_GAP_SECONDS,
+    const double gap = std::clamp(static_cast<double>(_clock.unix_seconds()) - _covered_until, -MAX_GAP_SECONDS,
                                   MAX_GAP_SECONDS);
     if (gap > -SET_BACK_SLACK_SECONDS) return std::llround(std::max(gap, 0.0));
     return std::llround(gap);
@@ -141,11 +141,11 @@ std::int64_t GameSim::_uncovered_seconds() const {
 void GameSim::on_lifecycle(LifecycleEvent event) {
     if (event == LifecycleEvent::close_requested) {
         // The window must close in every mode; only a booted game has anything to save.
-        if (!state_.test_mode && state_.ready_for_play) save_now();
-        if (quit_) quit_();
+        if (!_state.test_mode && _state.ready_for_play) save_now();
+        if (_quit) _quit();
         return;
     }
-    if (state_.test_mode || !state_.ready_for_play) return;
+    if (_state.test_mode || !_state.ready_for_play) return;
 
     if (goes_to_background(event)) {
         if (_backgrounded) return;
@@ -157,6 +157,13 @@ void GameSim::on_lifecycle(LifecycleEvent event) {
     if (!_backgrounded) return;
     _backgrounded = false;
     _credit_absence(_uncovered_seconds());
+}
+
+// A clock set back while the game runs covers nothing new, so the save keeps the time already covered: a boot
+// after the clock is corrected then credits only what lies beyond it.
+std::int64_t GameSim::_covered_stamp() const {
+    constexpr double LATEST = 9.2e18;  // below the largest 64-bit second, whatever a damaged save claimed
+    return std::max(_clock.unix_seconds(), static_cast<std::int64_t>(std::min(std::floor(_covered_until), LATEST)));
 }
 
 }  // namespace dd

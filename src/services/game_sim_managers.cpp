@@ -23,11 +23,11 @@ std::string joined_lines(const std::vector<std::string>& lines) {
 
 HireQuote GameSim::quote_hire(const std::string& manager_id) const {
     HireQuote quote;
-    quote.manager = config_.manager_by_id.get(manager_id);
+    quote.manager = _config.manager_by_id.get(manager_id);
     if (quote.manager == nullptr) return quote;
     const ManagerRecord& manager = *quote.manager;
-    const BusinessRuntime* runtime = state_.runtimes.find(manager.business_id);
-    quote.hired = state_.hired_managers.contains(manager_id);
+    const BusinessRuntime* runtime = _state.runtimes.find(manager.business_id);
+    quote.hired = _state.hired_managers.contains(manager_id);
     quote.crew_incomplete = !manager.is_foreman() && !first_managers_complete();
     quote.venture_locked = !is_unlocked(manager.business_id);
     quote.venture_empty = runtime != nullptr && !runtime->has_copies();
@@ -54,11 +54,11 @@ bool GameSim::try_hire(const std::string& manager_id) {
 
     const ManagerRecord& manager = *quote.manager;
     _pay("caps", manager.cost);
-    state_.hired_managers.insert(manager_id);
+    _state.hired_managers.insert(manager_id);
     _refresh_tables();  // a price clerk changes the prices
     if (manager.is_foreman()) {
         // A cycle already under way keeps its progress and from now on repeats.
-        BusinessRuntime& runtime = *state_.runtimes.find(manager.business_id);
+        BusinessRuntime& runtime = *_state.runtimes.find(manager.business_id);
         runtime.has_manager = true;
         if (!runtime.running) {
             runtime.running = true;
@@ -80,9 +80,9 @@ bool GameSim::_settle_purchase(const std::string& sound, const std::string& mess
 
 bool GameSim::first_managers_complete() const {
     bool seen_foreman = false;
-    for (const ManagerRecord& manager : config_.managers) {
+    for (const ManagerRecord& manager : _config.managers) {
         if (!manager.is_foreman()) continue;
-        if (!state_.hired_managers.contains(manager.id)) return false;
+        if (!_state.hired_managers.contains(manager.id)) return false;
         seen_foreman = true;
     }
     return seen_foreman;
@@ -90,10 +90,10 @@ bool GameSim::first_managers_complete() const {
 
 UpgradeQuote GameSim::quote_upgrade(const std::string& upgrade_id) const {
     UpgradeQuote quote;
-    quote.upgrade = config_.upgrade_by_id.get(upgrade_id);
+    quote.upgrade = _config.upgrade_by_id.get(upgrade_id);
     if (quote.upgrade == nullptr) return quote;
     const UpgradeRecord& upgrade = *quote.upgrade;
-    quote.owned = state_.purchased.contains(upgrade_id);
+    quote.owned = _state.purchased.contains(upgrade_id);
     quote.requirements_met = requirements_met(upgrade);
     quote.affordable = can_pay(upgrade.currency, upgrade.cost);
 
@@ -115,38 +115,38 @@ bool GameSim::try_buy_upgrade(const std::string& upgrade_id) {
 
     const UpgradeRecord& upgrade = *quote.upgrade;
     _pay(upgrade.currency, upgrade.cost);
-    state_.purchased.insert(upgrade_id);
+    _state.purchased.insert(upgrade_id);
     _refresh_tables();
     return _settle_purchase("upgrade", fmt::sprintf("%s purchased.", upgrade.name), AchievementWatch::purchases);
 }
 
 bool GameSim::requirements_met(const UpgradeRecord& upgrade) const {
     const bool upgrades_bought = std::all_of(upgrade.requires_upgrades.begin(), upgrade.requires_upgrades.end(),
-                                             [this](const std::string& id) { return state_.purchased.contains(id); });
+                                             [this](const std::string& id) { return _state.purchased.contains(id); });
     if (!upgrades_bought) return false;
     if (upgrade.requires_business.empty()) return true;
 
-    const BusinessRuntime* runtime = state_.runtimes.find(upgrade.requires_business);
+    const BusinessRuntime* runtime = _state.runtimes.find(upgrade.requires_business);
     return runtime != nullptr && is_unlocked(upgrade.requires_business) &&
            runtime->owned.gte(BigNum::from_int(upgrade.requires_owned));
 }
 
 std::string GameSim::requirement_text(const UpgradeRecord& upgrade) const {
-    if (state_.purchased.contains(upgrade.id)) return "Purchased";
+    if (_state.purchased.contains(upgrade.id)) return "Purchased";
 
     std::vector<std::string> lines;
     for (const std::string& id : upgrade.requires_upgrades) {
-        if (state_.purchased.contains(id)) continue;
-        const UpgradeRecord* required = config_.upgrade_by_id.get(id);
+        if (_state.purchased.contains(id)) continue;
+        const UpgradeRecord* required = _config.upgrade_by_id.get(id);
         const bool named = required != nullptr && !required->name.empty();
         lines.push_back(fmt::sprintf("Requires %s.", named ? required->name : id));
     }
 
-    const BusinessRuntime* runtime = state_.runtimes.find(upgrade.requires_business);
+    const BusinessRuntime* runtime = _state.runtimes.find(upgrade.requires_business);
     if (!upgrade.requires_business.empty() && runtime != nullptr) {
         // A venture both locked and short of copies shows only the copies it needs.
         if (upgrade.requires_owned > 0 && !runtime->owned.gte(BigNum::from_int(upgrade.requires_owned))) {
-            const BusinessRecord* business = config_.business_by_id.get(upgrade.requires_business);
+            const BusinessRecord* business = _config.business_by_id.get(upgrade.requires_business);
             const std::string name = business != nullptr ? business->name : upgrade.requires_business;
             lines.push_back(fmt::sprintf("Own %d %s.", upgrade.requires_owned, name));
         } else if (!is_unlocked(upgrade.requires_business)) {

@@ -11,19 +11,19 @@
 namespace dd {
 
 PrestigePreview GameSim::prestige_preview() const {
-    const EconomySettings& economy = config_.economy;
+    const EconomySettings& economy = _config.economy;
     PrestigePreview quote;
     quote.gain = _raw_prestige_gain();
     if (quote.gain.gte(BigNum::from_float(economy.min_prestige_gain))) quote.refusal = Refusal::none;
     quote.current_factor = core_factor();
     // The reset clears the potency upgrades with all others, so the next run starts at potency 1.
-    quote.future_factor = Formulas::core_factor(state_.cores.add(quote.gain), economy.core_bonus_per_core, 1.0);
+    quote.future_factor = Formulas::core_factor(_state.cores.add(quote.gain), economy.core_bonus_per_core, 1.0);
     return quote;
 }
 
 BigNum GameSim::_raw_prestige_gain() const {
-    const EconomySettings& economy = config_.economy;
-    return Formulas::prestige_gain(state_.lifetime_run, economy.prestige_coefficient, economy.prestige_threshold,
+    const EconomySettings& economy = _config.economy;
+    return Formulas::prestige_gain(_state.lifetime_run, economy.prestige_coefficient, economy.prestige_threshold,
                                    economy.prestige_exponent);
 }
 
@@ -34,11 +34,11 @@ bool GameSim::commit_prestige() {
     // Cores are never granted without the cleared run on disk: keep the whole state to put back.
     const SaveRecord backup = to_save_data();
     const BigNum gain = quote.gain;
-    state_.cores = state_.cores.add(gain);
-    state_.cores_earned = state_.cores_earned.add(gain);
+    _state.cores = _state.cores.add(gain);
+    _state.cores_earned = _state.cores_earned.add(gain);
     // A count loaded at its bound stays there, so the save still reads back.
-    if (state_.prestige_count < std::numeric_limits<std::int64_t>::max()) state_.prestige_count += 1;
-    state_.prestige_history.push_back(SaveHistoryEntry{clock_.unix_seconds(), gain, state_.lifetime_run});
+    if (_state.prestige_count < std::numeric_limits<std::int64_t>::max()) _state.prestige_count += 1;
+    _state.prestige_history.push_back(SaveHistoryEntry{_clock.unix_seconds(), gain, _state.lifetime_run});
     _trim_history();
     _grant_starting_caps();
     _reset_run_progress();
@@ -61,31 +61,31 @@ bool GameSim::commit_prestige() {
 }
 
 void GameSim::_grant_starting_caps() {
-    state_.caps = BigNum::from_float(config_.economy.starting_caps).mul_float(starting_caps_multiplier());
+    _state.caps = BigNum::from_float(_config.economy.starting_caps).mul_float(starting_caps_multiplier());
 }
 
 void GameSim::_reset_run_progress() {
-    state_.lifetime_run = BigNum();
-    state_.play_time.run_seconds = 0.0;
-    for (BusinessRuntime& runtime : state_.runtimes) static_cast<SaveBusiness&>(runtime) = SaveBusiness{};
-    state_.hired_managers.clear();
-    state_.purchased.clear();
+    _state.lifetime_run = BigNum();
+    _state.play_time.run_seconds = 0.0;
+    for (BusinessRuntime& runtime : _state.runtimes) static_cast<SaveBusiness&>(runtime) = SaveBusiness{};
+    _state.hired_managers.clear();
+    _state.purchased.clear();
     _refresh_tables();
 }
 
 // The history keeps the most recent resets, as many as the economy allows; the oldest go first.
 void GameSim::_trim_history() {
-    const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(config_.economy.history_limit, 1));
-    std::vector<SaveHistoryEntry>& history = state_.prestige_history;
+    const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(_config.economy.history_limit, 1));
+    std::vector<SaveHistoryEntry>& history = _state.prestige_history;
     if (history.size() > limit) {
         history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(history.size() - limit));
     }
 }
 
 void GameSim::reset_progress() {
-    if (!config_.playable) return;
+    if (!_config.playable) return;
     settle_saves();  // the files are moved away whole, not under a write
-    const bool moved = saves_.quarantine_current("manual_reset");
+    const bool moved = _saves.quarantine_current("manual_reset");
     start_new_game();
     save_now();
     _notify(moved ? "Progress was reset. The previous save was quarantined." : "Progress was reset.", NoticeKind::info);

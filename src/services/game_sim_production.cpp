@@ -15,14 +15,14 @@ constexpr double COLLECT_COOLDOWN = 0.35;
 }  // namespace
 
 void GameSim::tick(double delta) {
-    if (!(delta > 0.0) || !state_.ready_for_play) return;
+    if (!(delta > 0.0) || !_state.ready_for_play) return;
     const BigNum factor = core_factor();
     BigNum earned;
     bool completed = false;
     bool returned = false;
     // Chain order: copies a venture returns reach one that has already moved this tick.
-    for (std::size_t index = 0; index < state_.runtimes.size() && index < config_.businesses.size(); ++index) {
-        BusinessRuntime& runtime = state_.runtimes[index];
+    for (std::size_t index = 0; index < _state.runtimes.size() && index < _config.businesses.size(); ++index) {
+        BusinessRuntime& runtime = _state.runtimes[index];
         if (!runtime.has_copies() || !runtime.running) continue;
         const double duration = _cycle_duration_at(index, runtime.owned);
         const auto step = Formulas::offline_progress(runtime.progress, delta, duration, runtime.has_manager, true);
@@ -42,12 +42,12 @@ void GameSim::tick(double delta) {
 
 BigNum GameSim::_grant_cycle_at(std::size_t index, std::int64_t cycles, const BigNum& factor, bool& returned) {
     // A completed cycle changes what shows even when it pays no caps: copies returned, a hand-run cycle stopped.
-    ++revision_;
+    ++_revision;
     const BigNum owned = _owned_at(index);
     const BigNum copies = _cycle_return_at(index, owned, cycles, factor);
     if (!copies.is_zero()) {
         returned = true;
-        _add_owned(config_.businesses[index - 1].id, copies);
+        _add_owned(_config.businesses[index - 1].id, copies);
     }
     if (!_pays_caps_at(index)) return BigNum();
     const BigNum gain = _cycle_payout_at(index, owned, factor).mul_float(static_cast<double>(cycles));
@@ -56,7 +56,7 @@ BigNum GameSim::_grant_cycle_at(std::size_t index, std::int64_t cycles, const Bi
 
 void GameSim::_add_owned(const std::string& business_id, const std::optional<BigNum>& copies) {
     if (!copies || copies->is_zero() || copies->is_negative()) return;
-    BusinessRuntime* runtime = state_.runtimes.find(business_id);
+    BusinessRuntime* runtime = _state.runtimes.find(business_id);
     if (runtime == nullptr) return;
     runtime->owned = runtime->owned.add(*copies);  // a return, not a purchase: bought stays
     _reach(AchievementWatch::copies, static_cast<std::size_t>(_chain_index(business_id)));
@@ -64,16 +64,16 @@ void GameSim::_add_owned(const std::string& business_id, const std::optional<Big
 
 void GameSim::_add_earnings(const std::optional<BigNum>& amount) {
     if (!amount || amount->is_zero() || amount->is_negative()) return;
-    state_.caps = state_.caps.add(*amount);
-    state_.lifetime_run = state_.lifetime_run.add(*amount);
-    state_.lifetime_all = state_.lifetime_all.add(*amount);
-    if (state_.lifetime_run.gt(state_.best_run)) state_.best_run = state_.lifetime_run;
+    _state.caps = _state.caps.add(*amount);
+    _state.lifetime_run = _state.lifetime_run.add(*amount);
+    _state.lifetime_all = _state.lifetime_all.add(*amount);
+    if (_state.lifetime_run.gt(_state.best_run)) _state.best_run = _state.lifetime_run;
     _reach(AchievementWatch::earnings);
 }
 
 StartQuote GameSim::quote_start(const std::string& business_id) const {
     StartQuote quote;
-    const BusinessRuntime* runtime = state_.runtimes.find(business_id);
+    const BusinessRuntime* runtime = _state.runtimes.find(business_id);
     if (runtime == nullptr) return quote;
     // In the order the card shows them: a manager's venture reads as automated even before it is owned again.
     if (runtime->has_manager) {
@@ -93,7 +93,7 @@ StartQuote GameSim::quote_start(const std::string& business_id) const {
 bool GameSim::try_start(const std::string& business_id) {
     // The card offers no start it would refuse, so a refused one is simply ignored.
     if (!quote_start(business_id).can()) return false;
-    BusinessRuntime* runtime = state_.runtimes.find(business_id);
+    BusinessRuntime* runtime = _state.runtimes.find(business_id);
     runtime->running = true;
     runtime->progress = 0.0;
     _play("click");
@@ -105,7 +105,7 @@ bool GameSim::try_start(const std::string& business_id) {
 OfflineReport GameSim::apply_elapsed(std::int64_t raw_seconds) {
     OfflineReport report;
     report.raw_elapsed = raw_seconds;
-    const EconomySettings& economy = config_.economy;
+    const EconomySettings& economy = _config.economy;
     std::int64_t seconds = raw_seconds;
     if (raw_seconds < 0) {
         report.clock_issue = true;
@@ -123,8 +123,8 @@ OfflineReport GameSim::apply_elapsed(std::int64_t raw_seconds) {
     const BigNum factor = core_factor();
     BigNum earned;
     bool returned = false;
-    for (std::size_t index = 0; index < state_.runtimes.size() && index < config_.businesses.size(); ++index) {
-        BusinessRuntime& runtime = state_.runtimes[index];
+    for (std::size_t index = 0; index < _state.runtimes.size() && index < _config.businesses.size(); ++index) {
+        BusinessRuntime& runtime = _state.runtimes[index];
         if (!runtime.has_copies()) continue;
         const double duration = _cycle_duration_at(index, runtime.owned);
         const auto step = Formulas::offline_progress(runtime.progress, static_cast<double>(seconds), duration,
@@ -173,7 +173,7 @@ std::string GameSim::offline_summary(const std::optional<OfflineReport>& report)
             "While you were away for %s, your ventures returned copies to earlier ventures.", away_text));
     }
     if (report->capped) {
-        const double cap = static_cast<double>(config_.economy.offline_cap_seconds);
+        const double cap = static_cast<double>(_config.economy.offline_cap_seconds);
         lines.push_back(fmt::sprintf("Offline earnings are capped at %s.", Formulas::format_duration(cap)));
     }
     std::string summary;

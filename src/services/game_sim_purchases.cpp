@@ -22,7 +22,7 @@ BigNum copies_left(const BigNum& held, const BigNum& paid) {
 BuyQuote GameSim::quote_buy(const std::string& business_id) const {
     BuyQuote quote;
     quote.venture_id = previous_id(business_id);
-    const BusinessRuntime* runtime = state_.runtimes.find(business_id);
+    const BusinessRuntime* runtime = _state.runtimes.find(business_id);
     if (runtime == nullptr) return quote;
 
     const bool pays_copies = !quote.venture_id.empty();
@@ -35,12 +35,12 @@ BuyQuote GameSim::quote_buy(const std::string& business_id) const {
         return quote;
     }
 
-    const BusinessRuntime* previous = state_.runtimes.find(quote.venture_id);
-    const std::int64_t search = config_.economy.max_buy_search;
-    const std::int64_t preset = state_.buy_preset;
+    const BusinessRuntime* previous = _state.runtimes.find(quote.venture_id);
+    const std::int64_t search = _config.economy.max_buy_search;
+    const std::int64_t preset = _state.buy_preset;
     std::int64_t qty = preset;
     if (preset < 0) {
-        qty = Formulas::max_flat(base, state_.caps, search);
+        qty = Formulas::max_flat(base, _state.caps, search);
         if (pays_copies) {
             const BigNum held = previous != nullptr ? previous->owned : BigNum();
             qty = std::min(qty, Formulas::max_flat(copy_unit, held, search));
@@ -64,10 +64,10 @@ BuyQuote GameSim::quote_buy(const std::string& business_id) const {
 
 Refusal GameSim::_price_gap(const std::optional<BigNum>& cost, const std::string& venture_id,
                             const std::optional<BigNum>& venture_cost) const {
-    const bool caps_short = cost.has_value() && !state_.caps.gte(*cost);
+    const bool caps_short = cost.has_value() && !_state.caps.gte(*cost);
     bool copies_short = false;
     if (!venture_id.empty() && venture_cost.has_value() && !venture_cost->is_zero()) {
-        const BusinessRuntime* previous = state_.runtimes.find(venture_id);
+        const BusinessRuntime* previous = _state.runtimes.find(venture_id);
         copies_short = previous == nullptr || !previous->owned.gte(*venture_cost);
     }
     if (caps_short && copies_short) return Refusal::short_of_caps_and_copies;
@@ -86,11 +86,11 @@ bool GameSim::try_buy(const std::string& business_id) {
 
     const double before = milestone_multiplier(business_id);
     _pay("caps", quote.cost);
-    if (BusinessRuntime* previous = state_.runtimes.find(quote.venture_id)) {
+    if (BusinessRuntime* previous = _state.runtimes.find(quote.venture_id)) {
         // Spending takes whole copies and never lowers `bought`, which keeps this venture unlocked.
         previous->owned = copies_left(previous->owned, quote.venture_cost);
     }
-    BusinessRuntime& runtime = *state_.runtimes.find(business_id);
+    BusinessRuntime& runtime = *_state.runtimes.find(business_id);
     const BigNum added = BigNum::from_int(quote.qty);
     runtime.owned = runtime.owned.add(added);
     runtime.bought = runtime.bought.add(added);
@@ -140,9 +140,9 @@ Refusal GameSim::_shortage_of(const Currency& currency) const {
 BigNum GameSim::_balance(const Currency& currency) const {
     switch (currency.kind) {
         case Currency::Kind::caps:
-            return state_.caps;
+            return _state.caps;
         case Currency::Kind::cores:
-            return state_.cores;
+            return _state.cores;
         case Currency::Kind::copies:
             break;
     }
@@ -162,11 +162,11 @@ void GameSim::_pay(const Currency& currency, const BigNum& cost) {
     }
 }
 
-void GameSim::_spend_caps(const BigNum& cost) { state_.caps = Formulas::scrubbed(state_.caps.sub(cost)); }
+void GameSim::_spend_caps(const BigNum& cost) { _state.caps = Formulas::scrubbed(_state.caps.sub(cost)); }
 
 void GameSim::_spend_cores(const BigNum& cost) {
-    state_.cores = Formulas::scrubbed(state_.cores.sub(cost));
-    state_.cores_spent = state_.cores_spent.add(cost);
+    _state.cores = Formulas::scrubbed(_state.cores.sub(cost));
+    _state.cores_spent = _state.cores_spent.add(cost);
 }
 
 }  // namespace dd

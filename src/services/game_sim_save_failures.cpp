@@ -10,19 +10,19 @@ namespace dd {
 
 bool GameSim::_report_saves() {
     bool newest = true;
-    for (const bool saved : writer_.take_outcomes()) newest = _report_save(saved);
+    for (const bool saved : _writer.take_outcomes()) newest = _report_save(saved);
     return newest;
 }
 
 bool GameSim::_report_save(bool saved) {
     if (saved) {
-        save_failure_told_ = false;
+        _save_failure_told = false;
         return true;
     }
-    if (save_failure_told_) return false;
-    save_failure_told_ = true;
+    if (_save_failure_told) return false;
+    _save_failure_told = true;
     const std::string message =
-        fmt::format("Progress cannot be saved: {} cannot be written.", saves_.directory().string());
+        fmt::format("Progress cannot be saved: {} cannot be written.", _saves.directory().string());
     std::fprintf(stderr, "%s\n", message.c_str());
     _notify(message, NoticeKind::bad);
     return false;

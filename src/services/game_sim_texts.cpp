@@ -7,20 +7,20 @@
 namespace dd {
 
 std::string GameSim::currency_label(const Currency& currency) const {
-    const ThemeRecord& theme = config_.theme;
+    const ThemeRecord& theme = _config.theme;
     if (currency.kind == Currency::Kind::cores) return theme.prestige_short;
     if (currency.kind == Currency::Kind::copies) {
-        if (const BusinessRecord* business = config_.business_by_id.get(currency.venture_id)) return business->name;
+        if (const BusinessRecord* business = _config.business_by_id.get(currency.venture_id)) return business->name;
     }
     return theme.currency_short;
 }
 
 std::string GameSim::format_caps(const std::optional<BigNum>& amount) const {
-    return fmt::sprintf("%s %s", display_text(amount.value_or(BigNum())), config_.theme.currency_short);
+    return fmt::sprintf("%s %s", display_text(amount.value_or(BigNum())), _config.theme.currency_short);
 }
 
 std::string GameSim::format_cores(const std::optional<BigNum>& amount) const {
-    return fmt::sprintf("%s %s", display_text(amount.value_or(BigNum())), config_.theme.prestige_short);
+    return fmt::sprintf("%s %s", display_text(amount.value_or(BigNum())), _config.theme.prestige_short);
 }
 
 std::string GameSim::format_price(const Currency& currency, const std::optional<BigNum>& amount) const {
@@ -45,14 +45,14 @@ std::string GameSim::reward_text(const std::string& business_id, const std::opti
                                  const BigNum& copies) const {
     const std::ptrdiff_t index = _chain_index(business_id);
     if (index < 0) return _write_reward(business_id, amount, copies);
-    VentureAnswers& answers = answers_[static_cast<std::size_t>(index)];
-    const bool still_true = answers.reward && answers.reward_notation == state_.notation &&
+    VentureAnswers& answers = _answers[static_cast<std::size_t>(index)];
+    const bool still_true = answers.reward && answers.reward_notation == _state.notation &&
                             same_amount(answers.reward_amount, amount) && same_amount(answers.reward_copies, copies);
     if (!still_true) {
         answers.reward = _write_reward(business_id, amount, copies);
         answers.reward_amount = amount;
         answers.reward_copies = copies;
-        answers.reward_notation = state_.notation;
+        answers.reward_notation = _state.notation;
     }
     return *answers.reward;
 }

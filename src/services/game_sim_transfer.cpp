@@ -42,9 +42,9 @@ ImportQuote refused(ImportRefusal refusal, std::string codec_error = "") {
 // The record the store would write at this moment, stamped with this moment, so the machine that imports it
 // credits the time in between as an absence.
 std::string GameSim::export_text() const {
-    if (!state_.ready_for_play) return "";
+    if (!_state.ready_for_play) return "";
     SaveRecord data = to_save_data();
-    data.last_active = clock_.unix_seconds();
+    data.last_active = _covered_stamp();
     return wrap_save(SaveCodec::encode(data));
 }
 
@@ -55,7 +55,7 @@ bool GameSim::export_to_file(const std::filesystem::path& path) {
         return false;
     }
     settle_saves();  // the store's files are the writer's until it has finished
-    if (!saves_.write_copy(path, text + "\n")) {
+    if (!_saves.write_copy(path, text + "\n")) {
         _notify(fmt::format("The save could not be written to {}.", path.string()), NoticeKind::bad);
         return false;
     }
@@ -64,10 +64,10 @@ bool GameSim::export_to_file(const std::filesystem::path& path) {
 }
 
 ImportQuote GameSim::quote_import(std::string_view text) const {
-    if (!state_.ready_for_play || !config_.playable) return refused(ImportRefusal::not_ready);
+    if (!_state.ready_for_play || !_config.playable) return refused(ImportRefusal::not_ready);
     const UnwrappedSave unwrapped = unwrap_save(text);
     if (unwrapped.fault != TransferFault::none) return refused(refusal_for(unwrapped.fault));
-    SaveDecodeResult decoded = SaveCodec::decode(unwrapped.json, config_.business_ids());
+    SaveDecodeResult decoded = SaveCodec::decode(unwrapped.json, _config.business_ids());
     if (!decoded.ok) return refused(ImportRefusal::unreadable, decoded.error);
     ImportQuote quote;
     quote.refusal = ImportRefusal::none;
@@ -84,12 +84,12 @@ bool GameSim::try_import(std::string_view text) {
     // The game kept in quarantine is the current one as it stands now, so an import can be undone by hand.
     if (!save_now()) return _refuse_import(ImportRefusal::current_not_saved);
     const ReplaceOutcome placed =
-        saves_.replace_live(SaveCodec::encode(quote.data), config_.business_ids(), "replaced");
+        _saves.replace_live(SaveCodec::encode(quote.data), _config.business_ids(), "replaced");
     if (placed != ReplaceOutcome::applied) return _refuse_import(refusal_for(placed));
 
     load_record(quote.data);
     const OfflineReport report = _credit_since_saved();
-    state_.last_offline_report = report;
+    _state.last_offline_report = report;
     save_now();
     _play("prestige", 0.0);
     _notify("Save imported. The replaced save was moved to quarantine.", NoticeKind::good);
@@ -107,7 +107,7 @@ bool GameSim::_refuse_import(ImportRefusal refusal, const std::string& codec_err
 
 void GameSim::_count_play_time(double seconds) {
     if (!(seconds > 0.0)) return;
-    state_.play_time.add(seconds);
+    _state.play_time.add(seconds);
     _reach(AchievementWatch::play_time);
 }
 

@@ -66,6 +66,17 @@ TEST_F(ClockTableTest, WallTimeIsCreditedOnceWhateverTheClockDoes) {
              frames(60, 0.5);
          },
          120},
+        {"set a day back while running, closed, corrected, opened again",
+         [this] {
+             frames(60, 0.5);
+             clock.jump_wall(-DAY);
+             frames(60, 0.5);
+             game().on_lifecycle(LifecycleEvent::close_requested);
+             clock.jump_wall(DAY);
+             boot();
+             frames(60, 0.5);
+         },
+         180},
         {"a sleep, then an import of the game as it was before it",
          [this] {
              const std::string text = game().export_text();

@@ -24,11 +24,14 @@ TEST_F(GameFaultStoryTest, AJumpingClockChangesNothingButTheCreditOfAnAbsence) {
         std::int64_t jump;
         std::int64_t credited;  // of a jump during play, and of an absence that spans another
         std::int64_t behind_on_return;  // the absence's raw seconds: measured from the wall time covered
+        const char* boot_note;          // the next boot's, on the same clock
     };
     const std::vector<Case> cases = {
         // The day the clock went back during play stays covered; the second jump puts it two days behind.
-        {"back a day", -DAY, 0, -2 * DAY},
-        {"forward ten years", 3652 * DAY, 43'200, 3652 * DAY},  // past the sanity limit: the offline cap, flagged
+        // The save keeps the time covered, so a boot on the clock still behind says so and credits nothing.
+        {"back a day", -DAY, 0, -2 * DAY, "The device clock moved backward, so offline time was ignored."},
+        // Past the sanity limit: the offline cap, flagged.
+        {"forward ten years", 3652 * DAY, 43'200, 3652 * DAY, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,7 +72,7 @@ TEST_F(GameFaultStoryTest, AJumpingClockChangesNothingButTheCreditOfAnAbsence) {
         world = std::make_unique<GameWorld>(game_content("basic"), data_dir / "jumping", clock, false);
         world->game.start();
         EXPECT_TRUE(world->game.state().caps.eq_approx(caps));
-        EXPECT_EQ(world->game.state().startup_note, "");
+        EXPECT_EQ(world->game.state().startup_note, c.boot_note);
     }
 }
 
