@@ -102,8 +102,8 @@ void GameSim::frame(double delta) {
 
 // Covered as a frame's step is, so a later return from the background credits only the time after it.
 void GameSim::play_stretch(double seconds) {
-    if (!state_.simulation_enabled || !state_.ready_for_play || !(seconds > 0.0)) return;
-    covered_until_ += seconds;
+    if (!_state.simulation_enabled || !_state.ready_for_play || !(seconds > 0.0)) return;
+    _covered_until += seconds;
     tick(seconds);
     _count_play_time(seconds);
 }
