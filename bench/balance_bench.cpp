@@ -37,7 +37,9 @@ BENCHMARK(BM_BalanceGreedy14Days)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The eight-week target on what arrives, for the idle player looking in hourly (seed 1), as counters beside the
 // time a run takes: the share of looks with nothing arrived (target 0), the longest cycle of a venture that pays
 // caps in hours (at most 1), the share of runs that re-earn the previous run's caps within 70% of its length
-// (target 1), the days with nothing new (target 0) and log10 of the cores held at day 60 (below 12).
+// (target 1), the days with nothing new (target 0), the days from day 4 whose end shows more than 100 times the
+// caps per second of the day before (target 0), the day of the first Trade Network (4 to 5) and log10 of the
+// cores held at day 60 (below 12).
 void BM_BalanceHourly60DaysTarget(benchmark::State& state) {
     BalanceSettings settings;
     settings.strategy = Strategy::idle;
@@ -60,11 +62,26 @@ void BM_BalanceHourly60DaysTarget(benchmark::State& state) {
         ++weighed;
         if (share_of_previous_run(ledger, index).value_or(1e9) <= 0.7) ++within;
     }
-    for (const DayRecord& day : ledger.days) empty_days += day.new_things == 0 ? 1 : 0;
+    double rises = 0, network_days = 0;
+    for (std::size_t index = 0; index < ledger.days.size(); ++index) {
+        const DayRecord& day = ledger.days[index];
+        empty_days += day.new_things == 0 ? 1 : 0;
+        if (index == 0 || day.day < 4) continue;
+        const BigNum& before = ledger.days[index - 1].caps_per_second;
+        if (!before.is_zero() && day.caps_per_second.gt(before.mul_float(100.0))) ++rises;
+    }
+    for (const RunRecord& run : ledger.runs) {
+        if (run.trade_network_seconds) {
+            network_days = *run.trade_network_seconds / 86400.0;
+            break;
+        }
+    }
     state.counters["dry_look_share"] = looks > 0 ? dry / looks : 0.0;
     state.counters["longest_caps_cycle_h"] = longest;
     state.counters["re_earn_within_70_share"] = weighed > 0 ? within / weighed : 0.0;
     state.counters["days_with_nothing_new"] = empty_days;
+    state.counters["days_rising_above_100x"] = rises;
+    state.counters["trade_network_day"] = network_days;
     state.counters["log10_cores_day_60"] =
         ledger.days.empty() || ledger.days.back().cores_held.is_zero() ? 0.0 : ledger.days.back().cores_held.log10_value();
 }

@@ -112,6 +112,9 @@ public:
     // loaded record. What shows the state reads it again only when this has moved.
     std::uint64_t revision() const { return _revision; }
     void tick(double delta);
+    // Production over a whole stretch of play, counted as time played as frames count it; for a caller that jumps
+    // from one cycle's end to the next instead of running frames (the balance bots).
+    void play_stretch(double seconds);
     StartQuote quote_start(const std::string& business_id) const;
     bool try_start(const std::string& business_id);
     OfflineReport apply_elapsed(std::int64_t raw_seconds);

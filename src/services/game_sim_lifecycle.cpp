@@ -100,6 +100,14 @@ void GameSim::frame(double delta) {
     }
 }
 
+// Covered as a frame's step is, so a later return from the background credits only the time after it.
+void GameSim::play_stretch(double seconds) {
+    if (!_state.simulation_enabled || !_state.ready_for_play || !(seconds > 0.0)) return;
+    _covered_until += seconds;
+    tick(seconds);
+    _count_play_time(seconds);
+}
+
 double GameSim::seconds_to_next_event() const {
     if (!_state.simulation_enabled || !_state.ready_for_play) return std::numeric_limits<double>::infinity();
     double next = _config.economy.autosave_seconds - _autosave_elapsed;

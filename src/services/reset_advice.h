@@ -21,8 +21,10 @@ struct ResetAdvice {
     std::string sentence;
 };
 
-// A reset pays once the next run would climb at least this many times as fast.
-inline constexpr double RESET_PAYS_AT = 2.0;
+// A reset pays once the next run would climb at least this many times as fast. Over a run the caps per second
+// rise about in proportion to the time played, so a run that climbs k times as fast re-earns the last run's caps
+// in about 1/sqrt(k) of its length: twice as fast leaves that at 71%, three times at 58%.
+inline constexpr double RESET_PAYS_AT = 3.0;
 
 ResetAdvice reset_advice(const GameSim& game);
 

@@ -52,6 +52,23 @@ TEST_F(GameProductionTest, AFrameCreditsAtMostOneSecond) {
     EXPECT_NEAR(venture("scrap").progress, 0.4, 1e-9);
 }
 
+// A stretch played in one jump, as the balance bots play, produces as a tick does, counts whole as played, and
+// is not credited again by the return from an absence after it.
+TEST_F(GameProductionTest, AStretchOfPlayProducesAndCountsAsTimePlayedOnce) {
+    holding("scrap", 1);
+    ASSERT_TRUE(game().try_start("scrap"));
+    clock.advance(3600.0);
+    game().play_stretch(3600.0);
+    EXPECT_TRUE(game().state().lifetime_run.matches_int(1));
+    EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 3600.0);
+    EXPECT_DOUBLE_EQ(game().state().play_time.run_seconds, 3600.0);
+    game().on_lifecycle(LifecycleEvent::window_focus_lost);
+    clock.advance(100.0);
+    game().on_lifecycle(LifecycleEvent::window_focus_gained);
+    // The absence's hundred seconds, and the second the fixture moved the clock before the stretch.
+    EXPECT_DOUBLE_EQ(game().state().play_time.played_seconds, 3701.0);
+}
+
 TEST_F(GameProductionTest, AManualCycleRunsOnceAndStops) {
     holding("scrap", 1);
     ASSERT_TRUE(game().try_start("scrap"));

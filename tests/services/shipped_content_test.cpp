@@ -105,6 +105,31 @@ TEST_F(ShippedContent, TheLastLinksCostWhatTheLateGameIsTunedFor) {
     const BusinessRecord& trade_network = venture("trade_network");
     EXPECT_TRUE(is(trade_network.base_cost, 1000000000000.0));
     EXPECT_EQ(trade_network.previous_cost, 400);
+    // The first run's figures: the later game reaches its pace with upgrades, not by rewriting the network.
+    EXPECT_TRUE(is(trade_network.base_revenue, 500000000000.0));
+    EXPECT_EQ(trade_network.base_duration, 21600.0);
+}
+
+// Caps arrive within the hour from the first Trade Network: the upgrades a player can buy before owning one
+// (the network's own that ask for no copies, and the market's caps upgrades) bring its six-hour cycle under it.
+TEST_F(ShippedContent, TheTradeNetworkPaysWithinTheHourFromItsFirstCopy) {
+    double speed = 1.0;
+    for (const UpgradeRecord& upgrade : config->upgrades) {
+        const bool own = upgrade.requires_business == "trade_network" && upgrade.requires_owned == 0;
+        const bool market = upgrade.persist == "run" && upgrade.currency.kind == Currency::Kind::caps &&
+                            upgrade.requires_business != "trade_network";
+        for (const EffectRecord& effect : upgrade.effects) {
+            if (own && effect.type == EffectKind::business_speed && effect.target == "trade_network") {
+                speed *= effect.multiplier;
+            }
+            if (market && effect.type == EffectKind::global_speed) speed *= effect.multiplier;
+        }
+    }
+    const EconomySettings& economy = config->economy;
+    const double cycle = Formulas::cycle_duration(venture("trade_network").base_duration, speed,
+                                                  economy.min_cycle_seconds, BigNum::one(), economy.cycle_scale,
+                                                  economy.cycle_stretch_limit);
+    EXPECT_LE(cycle, 3600.0);
 }
 
 TEST_F(ShippedContent, TwentyManagersOneForemanAndOneClerkPerVenture) {
@@ -129,7 +154,8 @@ TEST_F(ShippedContent, TwentyManagersOneForemanAndOneClerkPerVenture) {
 }
 
 TEST_F(ShippedContent, TheNamedUpgradesAreThereAtTheirPrices) {
-    EXPECT_EQ(config->upgrades.size(), 37u);
+    // The first run's thirty-seven upgrades are all there; tiers for the later game may join them.
+    EXPECT_GE(config->upgrades.size(), 37u);
 
     const UpgradeRecord& first = upgrade("scrap_yard_revenue_1");
     EXPECT_TRUE(is(first.cost, 400));

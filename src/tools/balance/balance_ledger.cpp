@@ -140,10 +140,17 @@ void LedgerRecorder::count_new_things(double seconds) {
     }
     for (const std::string& id : game_.state().hired_managers) count_if_new(seconds, managers_, id);
     for (const std::string& id : game_.state().purchased) count_if_new(seconds, upgrades_, id);
+    for (const auto& [id, unix_second] : game_.state().achievements) {
+        if (!count_if_new(seconds, achievements_, id)) continue;
+        ++ledger_.runs.back().arrivals.achievements;
+        ++today_.achievements;
+    }
 }
 
-void LedgerRecorder::count_if_new(double seconds, std::set<std::string>& reached, const std::string& id) {
-    if (reached.insert(id).second) ++new_by_day_[day_of(seconds)];
+bool LedgerRecorder::count_if_new(double seconds, std::set<std::string>& reached, const std::string& id) {
+    if (!reached.insert(id).second) return false;
+    ++new_by_day_[day_of(seconds)];
+    return true;
 }
 
 void LedgerRecorder::close_day(int day) {

@@ -21,7 +21,7 @@ struct Arrivals {
     int longest_dry_streak = 0;
     double longest_cycle_seconds = 0.0;       // of any venture owned
     double longest_caps_cycle_seconds = 0.0;  // of any venture owned that pays caps
-    int achievements = 0;  // reached; the game has none yet
+    int achievements = 0;  // reached for the first time
 };
 
 // One run, from the start of the game or a reset to the next reset. Times in seconds since the simulation began.
@@ -47,8 +47,8 @@ struct DayRecord {
     int day = 1;
     BigNum caps_per_second;
     BigNum cores_held;
-    int new_things = 0;  // ventures, milestones, managers, upgrades and core upgrades reached for the first time, and
-                         // a reset that closed the best run yet
+    int new_things = 0;  // ventures, milestones, managers, upgrades, core upgrades and achievements reached for the
+                         // first time, and a reset that closed the best run yet
     BigNum caps_earned;  // caps that arrived during the day
     Arrivals arrivals;
 };
@@ -74,7 +74,7 @@ private:
     void start_run_after_reset(double seconds);
     void follow_run(double seconds);
     void count_new_things(double seconds);
-    void count_if_new(double seconds, std::set<std::string>& reached, const std::string& id);
+    bool count_if_new(double seconds, std::set<std::string>& reached, const std::string& id);
     void accrue_promise(double seconds);
     void note_cycles();
 
@@ -86,6 +86,7 @@ private:
     std::set<std::string> ventures_;
     std::set<std::string> managers_;
     std::set<std::string> upgrades_;
+    std::set<std::string> achievements_;
     std::map<std::string, std::size_t> milestones_reached_;  // how many of each venture's milestones were ever reached
     std::map<int, int> new_by_day_;
     Arrivals today_;

@@ -76,7 +76,7 @@ private:
             if (settings_.stepping == Stepping::frames) {
                 game_.frame(taken);
             } else if (step < NEVER) {
-                game_.tick(taken);
+                game_.play_stretch(taken);
             }
             pass(taken);
         }

@@ -62,10 +62,11 @@ double lifetime_for(double cores, const EconomySettings& economy) {
            std::pow(cores / economy.prestige_coefficient, 1.0 / economy.prestige_exponent);
 }
 
-// The bot resets on the sentence the cores page shows, and not while told to wait for the morning. Seven cores
-// buy the Seed Fund and keep four; fourteen buy the three cheap core upgrades and double revenue.
+// The bot resets on the sentence the cores page shows, and not while told to wait for the morning. Six cores
+// buy the Seed Fund and keep three; fourteen buy the Seed Fund, the Prospecting Charter and the Core Lattice and
+// triple revenue.
 TEST(BalanceBot, ResetsWhenTheCoresPageSaysAResetPays) {
-    for (const double cores : {7.0, 14.0}) {
+    for (const double cores : {6.0, 14.0}) {
         SCOPED_TRACE(cores);
         BalanceWorld world(shipped());
         const double lifetime = lifetime_for(cores, world.config.economy);

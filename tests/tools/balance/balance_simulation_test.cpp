@@ -114,11 +114,12 @@ TEST(BalanceSimulation, TheLedgerFollowsEachRunAndEachDay) {
 
         const double last_close = DAYS * 24 * 3600.0;
         BigNum by_runs, by_closed_runs, by_days;
-        int looks_by_runs = 0, looks_by_days = 0;
+        int looks_by_runs = 0, looks_by_days = 0, achievements_by_runs = 0, achievements_by_days = 0;
         for (const RunRecord& run : runs) {
             by_runs = by_runs.add(run.caps_earned);
             if (run.reset_seconds && *run.reset_seconds < last_close) by_closed_runs = by_closed_runs.add(run.caps_earned);
             looks_by_runs += run.arrivals.looks;
+            achievements_by_runs += run.arrivals.achievements;
             if (run.start_seconds >= result.simulated_seconds) continue;  // a reset at the last moment
             const std::size_t index = static_cast<std::size_t>(run.run - 1);
             if (index > 0 && run.reset_seconds && run.caps_earned.gte(runs[index - 1].caps_earned)) {
@@ -134,6 +135,7 @@ TEST(BalanceSimulation, TheLedgerFollowsEachRunAndEachDay) {
         for (const DayRecord& day : result.ledger.days) {
             by_days = by_days.add(day.caps_earned);
             looks_by_days += day.arrivals.looks;
+            achievements_by_days += day.arrivals.achievements;
         }
         EXPECT_TRUE(by_days.lte(by_runs)) << by_days.to_float() << " " << by_runs.to_float();
         EXPECT_TRUE(by_closed_runs.lte(by_days)) << by_closed_runs.to_float() << " " << by_days.to_float();
@@ -141,6 +143,10 @@ TEST(BalanceSimulation, TheLedgerFollowsEachRunAndEachDay) {
         EXPECT_LE(looks_by_days, looks_by_runs);
         EXPECT_LE(looks_by_runs, looks_by_days + 1) << "only a look at the very end falls after the last day";
         EXPECT_GT(looks_by_runs, 40) << "looks after each run's first hour, hourly for the greedy player";
+        // An achievement is counted once, in the run and on the day it was reached, and among the day's new things.
+        EXPECT_GT(result.ledger.days.front().arrivals.achievements, 0) << "the first yard is one";
+        EXPECT_LE(result.ledger.days.front().arrivals.achievements, result.ledger.days.front().new_things);
+        EXPECT_LE(achievements_by_days, achievements_by_runs);
     }
 }
 
