@@ -40,7 +40,8 @@ TEST(BalanceTables, RunTimesReadInTheHoursAndMinutesTheHeaderNames) {
 TEST(BalanceTables, ARunShorterThanADayHasNoEmptyDayTable) {
     EXPECT_EQ(printed(print_days, Ledger{}), "(no day table: the run is shorter than one game day)\n");
     Ledger two_days;
-    two_days.days = {DayRecord{1, BigNum(1.5, 2), BigNum(), 7}, DayRecord{2, BigNum(3.0, 3), BigNum(4.0, 1), 2}};
+    two_days.days = {DayRecord{1, BigNum(1.5, 2), BigNum(), 7, BigNum(), {}},
+                     DayRecord{2, BigNum(3.0, 3), BigNum(4.0, 1), 2, BigNum(), {}}};
     const std::string table = printed(print_days, two_days);
     EXPECT_THAT(table, HasSubstr("day"));
     EXPECT_THAT(table, HasSubstr("new things"));
