@@ -18,7 +18,8 @@ BigNum climb_factor(const ConfigDatabase& config, const BigNum& cores, const IdS
         .mul_float(effects.global_revenue * effects.global_speed);
 }
 
-bool kept_across_resets(const UpgradeRecord& upgrade) {
+// Bought with cores on the cores page; a reset clears it like every upgrade, so the next run buys it again.
+bool is_core_upgrade(const UpgradeRecord& upgrade) {
     return upgrade.persist == "prestige" && upgrade.currency.kind == Currency::Kind::cores;
 }
 
@@ -29,7 +30,7 @@ IdSet rebuy(const ConfigDatabase& config, BigNum& cores, std::vector<std::string
     for (bool bought_one = true; bought_one;) {
         bought_one = false;
         for (const UpgradeRecord& upgrade : config.upgrades) {
-            if (!kept_across_resets(upgrade) || bought.contains(upgrade.id) || !upgrade.requires_business.empty() ||
+            if (!is_core_upgrade(upgrade) || bought.contains(upgrade.id) || !upgrade.requires_business.empty() ||
                 !cores.gte(upgrade.cost)) {
                 continue;
             }
@@ -83,7 +84,7 @@ ResetAdvice reset_advice(const GameSim& game) {
     }
     IdSet held_upgrades;
     for (const UpgradeRecord& upgrade : config.upgrades) {
-        if (kept_across_resets(upgrade) && game.state().purchased.contains(upgrade.id)) held_upgrades.insert(upgrade.id);
+        if (is_core_upgrade(upgrade) && game.state().purchased.contains(upgrade.id)) held_upgrades.insert(upgrade.id);
     }
     const BigNum now = climb_factor(config, game.state().cores, held_upgrades);
     advice.cores_left = game.state().cores.add(preview.gain);
