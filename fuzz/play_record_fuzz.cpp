@@ -48,7 +48,8 @@ void require_whole(const dd::SaveDecodeResult& decoded) {
     if (!decoded.ok || decoded.repaired) std::abort();
 }
 
-void require_saves_decode(const dd::ServiceStack& stack, const std::vector<std::string>& known) {
+void require_saves_decode(dd::ServiceStack& stack, const std::vector<std::string>& known) {
+    stack.game.settle_saves();  // the writer's last save is down before the disk is read behind its back
     require_whole(dd::SaveCodec::decode(stack.saves.read_raw("save.json"), known));
     require_whole(dd::SaveCodec::decode(dd::SaveCodec::encode(stack.game.to_save_data()), known));
 }
