@@ -13,8 +13,8 @@
 
 #include "platform/environment.h"
 #include "platform/manual_clock.h"
-#include "platform/memory_file_system.h"
 #include "game_fixture.h"
+#include "memory_files_watched.h"
 
 namespace dd {
 namespace {
@@ -22,7 +22,7 @@ namespace {
 using ::testing::ElementsAre;
 
 // Files in memory whose writes wait at a gate; the texts written to the temporary copy are listed in order.
-class GatedFileSystem final : public FileSystem {
+class GatedFileSystem final : public testing::WatchedMemoryFiles {
 public:
     // Lets writes through until the gate closes again; until then, each write waits.
     void open() {
@@ -44,10 +44,6 @@ public:
         return written_;
     }
 
-    bool exists(const std::filesystem::path& path) const override { return files_.exists(path); }
-    std::optional<std::string> read(const std::filesystem::path& path, std::size_t limit) const override {
-        return files_.read(path, limit);
-    }
     bool write_synced(const std::filesystem::path& path, const std::string& content) override {
         std::unique_lock lock(mutex_);
         held_ = true;
@@ -55,19 +51,10 @@ public:
         changed_.wait(lock, [&] { return open_; });
         held_ = false;
         if (path.extension() == ".tmp") written_.push_back(content);
-        return files_.write_synced(path, content);
-    }
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        return files_.rename(from, to);
-    }
-    void remove(const std::filesystem::path& path) override { files_.remove(path); }
-    void create_directories(const std::filesystem::path& path) override { files_.create_directories(path); }
-    std::vector<std::string> file_names(const std::filesystem::path& folder) const override {
-        return files_.file_names(folder);
+        return WatchedMemoryFiles::write_synced(path, content);
     }
 
 private:
-    MemoryFileSystem files_;
     std::mutex mutex_;
     std::condition_variable changed_;
     bool open_ = false;

@@ -11,30 +11,18 @@
 #include "core/frame_wait.h"
 #include "core/save_codec.h"
 #include "game_fixture.h"
-#include "platform/memory_file_system.h"
+#include "memory_files_watched.h"
 
 namespace dd::testing {
 namespace {
 
 // Files in memory that keep every text written, in order.
-class WrittenFiles final : public FileSystem {
+class WrittenFiles final : public WatchedMemoryFiles {
 public:
-    bool exists(const std::filesystem::path& path) const override { return files_.exists(path); }
-    std::optional<std::string> read(const std::filesystem::path& path, std::size_t limit) const override {
-        return files_.read(path, limit);
-    }
     bool write_synced(const std::filesystem::path& path, const std::string& content) override {
         const std::lock_guard lock(mutex_);
         texts_.push_back(content);
-        return files_.write_synced(path, content);
-    }
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        return files_.rename(from, to);
-    }
-    void remove(const std::filesystem::path& path) override { files_.remove(path); }
-    void create_directories(const std::filesystem::path& path) override { files_.create_directories(path); }
-    std::vector<std::string> file_names(const std::filesystem::path& folder) const override {
-        return files_.file_names(folder);
+        return WatchedMemoryFiles::write_synced(path, content);
     }
     std::vector<std::string> texts() const {
         const std::lock_guard lock(mutex_);
@@ -42,7 +30,6 @@ public:
     }
 
 private:
-    MemoryFileSystem files_;
     mutable std::mutex mutex_;
     std::vector<std::string> texts_;
 };
